@@ -1,0 +1,1 @@
+// TEMPORARY: the conversion benchmarks replace this file.

@@ -1,0 +1,2 @@
+// TEMPORARY: the conversion tests replace this file.
+#include <gtest/gtest.h>
