@@ -13,6 +13,7 @@ public:
 };
 
 // Money and food figures: at most 15 significant digits, fixed or scientific.
+// Infinity and NaN never occur in play; they give "INF", "-INF" and "NAN".
 std::string FloatToStr(double value);
 // Whole numbers: plain decimal digits, "-" when negative.
 std::string IntToStr(std::int32_t value);
@@ -20,6 +21,7 @@ std::string IntToStr(std::int32_t value);
 std::int32_t StrToInt(const std::string& text);
 
 // The decimal separator FloatToStr writes: one UTF-8 character, "." by default.
+// Only the first character of the setting is kept; an empty or broken one gives ".".
 void SetDecimalSeparator(const std::string& separator);
 const std::string& DecimalSeparator();
 
