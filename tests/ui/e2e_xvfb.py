@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""End-to-end run of the real game on its own Xvfb.
+
+    e2e_xvfb.py PATH-TO-CORVALE [--screenshot DIR]
+
+Answers the five start-up messages and the name prompt with Enter, waits for
+the main window titled "Corvale- Mr. Nobody", closes it the way a window
+manager does (WM_DELETE_WINDOW) and expects exit status 0. No window manager
+runs, so the X input focus is set on every box before a key goes to it.
+With --screenshot it also opens the trade window and saves both windows.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display, protocol
+from Xlib.error import XError
+from Xlib.ext import xtest
+
+STEP_TIMEOUT = 15.0
+MAIN_TITLE = "Corvale- Mr. Nobody"
+NAME_PROMPT = "What is your name?"
+
+
+def fail(message):
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)
+
+
+def free_display():
+    for number in range(90, 400):
+        if not os.path.exists(f"/tmp/.X{number}-lock") and \
+                not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            return number
+    fail("no free X display number")
+
+
+def start_xvfb():
+    number = free_display()
+    server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        if server.poll() is not None:
+            fail("Xvfb exited at start")
+        try:
+            return server, f":{number}", display.Display(f":{number}")
+        except Exception:
+            time.sleep(0.1)
+    server.kill()
+    fail("Xvfb did not come up")
+
+
+def title(dpy, window):
+    try:
+        name = window.get_full_property(dpy.intern_atom("_NET_WM_NAME"),
+                                        dpy.intern_atom("UTF8_STRING"))
+        if name is not None:
+            return name.value.decode("utf-8")
+        return window.get_wm_name() or ""
+    except XError:
+        return ""
+
+
+def shown_windows(dpy):
+    """The mapped top-level windows by title; without a WM they are the root's children."""
+    found = {}
+    for window in dpy.screen().root.query_tree().children:
+        try:
+            if window.get_attributes().map_state == X.IsViewable:
+                found.setdefault(title(dpy, window), window)
+        except XError:
+            pass
+    return found
+
+
+def wait_for(dpy, game, wanted):
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        if game.poll() is not None:
+            fail(f"the game exited with {game.returncode} while waiting for {wanted!r}")
+        windows = shown_windows(dpy)
+        if wanted in windows:
+            return windows[wanted]
+        time.sleep(0.05)
+    fail(f"no window titled {wanted!r}; shown: {sorted(shown_windows(dpy))}")
+
+
+def press(dpy, window, keysym):
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    dpy.sync()
+    time.sleep(0.2)
+    code = dpy.keysym_to_keycode(keysym)
+    xtest.fake_input(dpy, X.KeyPress, code)
+    xtest.fake_input(dpy, X.KeyRelease, code)
+    dpy.sync()
+
+
+def gone(dpy, window):
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            if window.get_attributes().map_state != X.IsViewable:
+                return
+        except XError:
+            return
+        time.sleep(0.05)
+    fail(f"window {title(dpy, window)!r} stayed open")
+
+
+def answer_startup(dpy, game, app_title):
+    enter = XK.string_to_keysym("Return")
+    for _ in range(5):
+        box = wait_for(dpy, game, app_title)
+        press(dpy, box, enter)
+        gone(dpy, box)
+    prompt = wait_for(dpy, game, NAME_PROMPT)
+    press(dpy, prompt, enter)
+    gone(dpy, prompt)
+
+
+def close_window(dpy, window):
+    protocols = dpy.intern_atom("WM_PROTOCOLS")
+    delete = dpy.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event)
+    dpy.sync()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("--screenshot", metavar="DIR")
+    args = parser.parse_args()
+    game_path = os.path.abspath(args.game)
+    base = os.path.basename(game_path).split(".")[0]
+    app_title = base[:1].upper() + base[1:].lower()
+
+    server, name, dpy = start_xvfb()
+    game = None
+    try:
+        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        with tempfile.TemporaryDirectory() as runtime:
+            env["XDG_RUNTIME_DIR"] = runtime
+            game = subprocess.Popen([game_path], env=env)
+            answer_startup(dpy, game, app_title)
+            main_window = wait_for(dpy, game, MAIN_TITLE)
+            if args.screenshot:
+                take_screenshot(dpy, game, name, main_window, args.screenshot)
+            close_window(dpy, main_window)
+            try:
+                status = game.wait(timeout=STEP_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                fail("the game did not end after its main window was closed")
+            if status != 0:
+                fail(f"the game ended with status {status}")
+    finally:
+        if game is not None and game.poll() is None:
+            game.kill()
+            game.wait()
+        dpy.close()
+        server.terminate()
+        server.wait(timeout=STEP_TIMEOUT)
+    print("ok: start-up answered, main window shown and closed, status 0")
+
+
+def take_screenshot(dpy, game, name, main_window, folder):
+    geometry = main_window.get_geometry()
+    x, y = geometry.x + 240 + 60, geometry.y + 296 + 28
+    xtest.fake_input(dpy, X.MotionNotify, x=x, y=y)
+    xtest.fake_input(dpy, X.ButtonPress, 1)
+    xtest.fake_input(dpy, X.ButtonRelease, 1)
+    dpy.sync()
+    wait_for(dpy, game, MAIN_TITLE)
+    time.sleep(1.0)
+    os.makedirs(folder, exist_ok=True)
+    subprocess.run(["import", "-display", name, "-window", "root",
+                    os.path.join(folder, "windows.png")], check=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,13 @@
+#pragma once
+// The title every message box carries: the program file's own name.
+#include <QString>
+
+namespace corvale::ui {
+
+// "/usr/games/corvale" -> "Corvale", "FISH.EXE" -> "Fish": the base name up to
+// its first ".", first letter upper case, the rest lower case.
+QString titleFromPath(const QString& path);
+// The title of this run, from argv[0].
+QString appTitle();
+
+} // namespace corvale::ui

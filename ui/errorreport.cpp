@@ -1,0 +1,45 @@
+#include "errorreport.h"
+
+#include "apptitle.h"
+
+#include <QMessageBox>
+
+namespace corvale::ui {
+
+QString reportText(const std::string& message)
+{
+    QString text = QString::fromStdString(message);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        text += u'.';
+    return text;
+}
+
+namespace {
+
+std::string currentMessage()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+} // namespace
+
+void reportCurrentError()
+{
+    try {
+        QMessageBox box(QMessageBox::Critical, appTitle(), reportText(currentMessage()),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    } catch (...) {
+        // Nothing is left to tell the player with; the game still goes on.
+    }
+}
+
+} // namespace corvale::ui

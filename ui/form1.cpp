@@ -1,0 +1,203 @@
+#include "form1.h"
+
+#include "counts.h"
+#include "errorreport.h"
+#include "form2.h"
+#include "look.h"
+#include "numtext.h"
+#include "stringgrid.h"
+#include "ttimer.h"
+#include "week.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
+
+#include <array>
+
+namespace corvale::ui {
+
+namespace {
+
+constexpr int kLeft = 257, kTop = 105, kWidth = 427, kHeight = 524;
+
+constexpr std::array kIntro{
+    "You are incharge of a fish shop you must attempt to make as much money as you can.",
+    "You must do this by breeding fish. There are 5 types of fish all cost different amounts "
+    "to buy, cost different amounts to feed and it takes different numbers of fish to start "
+    "breeding",
+    "Your fish will die if you do not feed them evey week.",
+    "You may buy or sell fish in the Buy/Sell fish page.",
+    "This game was made by Tovrek.",
+};
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* addButton(QWidget& window, const QString& name, const QString& caption, int left,
+                       int top, int width, int height)
+{
+    auto* button = new QPushButton(caption, &window);
+    button->setObjectName(name);
+    button->setGeometry(left, top, width, height);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs& dialogs) : dialogs(dialogs)
+{
+    setUpWindow(*this, QStringLiteral("Form1"), kLeft, kTop, kWidth, kHeight);
+    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Money"), 32, 16, 60, 25, 21);
+    Moneybox = addField(*this, QStringLiteral("Moneybox"), Label1, 96, 16);
+    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Week"), 216, 16, 52, 25, 21);
+    Weekbox = addField(*this, QStringLiteral("Weekbox"), Label3, 280, 16);
+    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Fish"), 192, 64, 37, 25, 21);
+    Grid = new StringGrid(*this, QStringLiteral("Grid"), 4, true);
+    Grid->setGeometry(48, 96, 329, 153);
+    Grid->setAccessibleName(Label2->text());
+    Label2->setBuddy(Grid);
+    Label4 = addLabel(*this, QStringLiteral("Label4"),
+                      QStringLiteral("Amount of Food   Eaten a Week"), 56, 272, 149, 50, 21);
+    Label4->setWordWrap(true);
+    Label4->resize(149, 50);
+    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Amount"), 40, 328, 68, 25, 21);
+    Foodbox = addField(*this, QStringLiteral("Foodbox"), Label5, 112, 328);
+    Label6 = addLabel(*this, QStringLiteral("Label6"), QStringLiteral("Cost"), 64, 360, 41, 25, 21);
+    FoodCostbox = addField(*this, QStringLiteral("FoodCostbox"), Label6, 112, 360);
+    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Buy/Sell Fish"), 240,
+                        296, 129, 57);
+    Button2 = addButton(*this, QStringLiteral("Button2"), QStringLiteral("Feed"), 88, 400, 105, 41);
+    Button2->setFont(sansFont(19, true));
+    BitBtn1 = addButton(*this, QStringLiteral("BitBtn1"), QStringLiteral("&Close"), 256, 384, 105,
+                        49);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    Timer1 = new TTimer(5000, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    setTabOrder(Moneybox, Grid);
+    setTabOrder(Grid, BitBtn1);
+    setTabOrder(BitBtn1, Weekbox);
+    setTabOrder(Weekbox, Button1);
+    setTabOrder(Button1, Foodbox);
+    setTabOrder(Foodbox, FoodCostbox);
+    setTabOrder(FoodCostbox, Button2);
+
+    connect(Timer1, &TTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        guarded([this] { FormShow(); });
+    QWidget::setVisible(visible);
+}
+
+void TForm1::FormShow()
+{
+    Timer1->setEnabled(false);
+    for (const char* text : kIntro)
+        dialogs.ShowMessage(text);
+    state.playerName =
+        dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
+    setWindowTitle(qs("Corvale- " + state.playerName));
+    for (int column = 0; column < 4; ++column)
+        Grid->setCell(column, 0,
+                      QStringList{"Fish", "Baby Fish", "Young Fish", "Adult Fish"}[column]);
+    for (FishKind kind : kAllKinds)
+        Grid->setCell(0, static_cast<int>(kind) + 1, QString::fromUtf8(info(kind).label));
+    Grid->setColWidths({70, 80, 90, 80});
+    newGame(state);
+    Timer1->setEnabled(true);
+    fillGrid();
+    FoodCost();
+}
+
+void TForm1::fillGrid()
+{
+    for (FishKind kind : kAllKinds)
+        for (AgeClass age : kAllAges)
+            Grid->setCell(static_cast<int>(age) + 1, static_cast<int>(kind) + 1,
+                          qs(IntToStr(state.count(kind, age))));
+    Weekbox->setText(qs(FloatToStr(state.week)));
+    Moneybox->setText(qs(FloatToStr(state.money)));
+}
+
+void TForm1::FoodCost()
+{
+    computeFood(state);
+    Foodbox->setText(qs(FloatToStr(state.foodAmount)));
+    FoodCostbox->setText(qs(FloatToStr(state.foodCost)));
+}
+
+void TForm1::Timer1Timer() { weekp(); }
+
+void TForm1::weekp()
+{
+    state.week = nextWeek(state.week);
+    Weekbox->setText(qs(FloatToStr(state.week)));
+    Button2->setText(QStringLiteral("Feed"));
+    if (state.fed) {
+        growStock(state);
+    } else {
+        nofood(state);
+        Timer1->setEnabled(false);
+        dialogs.ShowMessage(kStarvedText);
+        Timer1->setEnabled(true);
+    }
+    FoodCost();
+    state.fed = false;
+    fillGrid();
+}
+
+void TForm1::Button2Click()
+{
+    FoodCost();
+    switch (feedFish(state)) {
+    case FeedOutcome::Fed:
+        Button2->setText(QStringLiteral("Fed"));
+        Moneybox->setText(qs(FloatToStr(state.money)));
+        break;
+    case FeedOutcome::CannotAfford:
+        Timer1->setEnabled(false);
+        dialogs.ShowMessage(kCannotFeedText);
+        Timer1->setEnabled(true);
+        break;
+    case FeedOutcome::None:
+        break;
+    }
+}
+
+void TForm1::Button1Click()
+{
+    Timer1->setEnabled(false);
+    Form2->Show();
+    Form2->Moneybox->setText(qs(FloatToStr(state.money)));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the game, the trade window with it.
+    if (Form2)
+        Form2->hide();
+    event->accept();
+    QApplication::quit();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!framed_)
+        QTimer::singleShot(0, this, [this] { framed_ = ui::fitFrame(*this, kWidth, kHeight); });
+}
+
+} // namespace corvale::ui

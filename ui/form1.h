@@ -1,0 +1,64 @@
+#pragma once
+// The main window: start-up dialogue, the stock, money, week and food
+// figures, the week clock, feeding, the way into the trade window, and the
+// end of the game when it closes. The one GameState of the run lives here.
+#include "dialogs.h"
+#include "state.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvale::ui {
+
+class StringGrid;
+class TForm2;
+class TTimer;
+
+class TForm1 : public QWidget {
+public:
+    explicit TForm1(Dialogs& dialogs);
+    void setTradeWindow(TForm2& form2) { Form2 = &form2; }
+
+    // Hidden -> visible runs FormShow first, before the window reaches the screen.
+    void setVisible(bool visible) override;
+
+    void FormShow();
+    void fillGrid();
+    void FoodCost();
+    void Timer1Timer();
+    void weekp();
+    void Button1Click();
+    void Button2Click();
+
+    GameState state;
+    Dialogs& dialogs;
+    TForm2* Form2 = nullptr;
+
+    QLabel* Label1;
+    QLineEdit* Moneybox;
+    QLabel* Label3;
+    QLineEdit* Weekbox;
+    QLabel* Label2;
+    StringGrid* Grid;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLineEdit* Foodbox;
+    QLabel* Label6;
+    QLineEdit* FoodCostbox;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* BitBtn1;
+    TTimer* Timer1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool framed_ = false;
+};
+
+} // namespace corvale::ui

@@ -1,0 +1,150 @@
+#include "form2.h"
+
+#include "errorreport.h"
+#include "form1.h"
+#include "look.h"
+#include "numtext.h"
+#include "stringgrid.h"
+#include "trade.h"
+#include "ttimer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace corvale::ui {
+
+namespace {
+
+constexpr int kLeft = 276, kTop = 189, kWidth = 692, kHeight = 419;
+
+struct TradeButton {
+    const char* caption;
+    bool buy;
+    FishKind kind;
+};
+
+// Button2 ... Button11, in order: a column of buy buttons, then one of sell buttons.
+constexpr std::array<TradeButton, 10> kTrades{{
+    {"Buy Gold Fish", true, FishKind::Gold},
+    {"Buy Rainbow", true, FishKind::Rainbow},
+    {"Buy Catfish", true, FishKind::Cat},
+    {"Buy Fantail", true, FishKind::Fantail},
+    {"Buy Angel Fish", true, FishKind::Angel},
+    {"Sell Gold Fish", false, FishKind::Gold},
+    {"Sell Rainbow", false, FishKind::Rainbow},
+    {"Sell Catfish", false, FishKind::Cat},
+    {"Sell Fantail", false, FishKind::Fantail},
+    {"Sell Angel Fish", false, FishKind::Angel},
+}};
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+TForm2::TForm2(TForm1& form1, Dialogs& dialogs) : Form1(form1), dialogs(dialogs)
+{
+    setUpWindow(*this, QStringLiteral("Form2"), kLeft, kTop, kWidth, kHeight);
+    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Buy/Sell Fish"), 224, 16,
+                      185, 37, 32);
+    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"), 224, 72, 60, 25, 21);
+    Moneybox = addField(*this, QStringLiteral("Moneybox"), Label5, 288, 72);
+    Grid2 = new StringGrid(*this, QStringLiteral("Grid2"), 6, false);
+    Grid2->setGeometry(8, 128, 481, 153);
+    Grid2->setAccessibleName(Label1->text());
+    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Buy Fish"), 496, 128, 61,
+                      20, 16);
+    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Sell Fish"), 584, 128, 60,
+                      20, 16);
+    for (int n = 0; n < 10; ++n) {
+        auto* button = new QPushButton(QString::fromUtf8(kTrades[n].caption), this);
+        button->setObjectName(QStringLiteral("Button%1").arg(n + 2));
+        button->setAutoDefault(false);
+        button->setGeometry(n < 5 ? 488 : 576, 154 + 25 * (n % 5), 89, 26);
+        connect(button, &QPushButton::clicked, this,
+                [this, n] { guarded([this, n] { tradeClick(n); }); });
+        trade[n] = button;
+    }
+    Button1 = new QPushButton(QStringLiteral("Back"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAutoDefault(false);
+    Button1->setGeometry(280, 328, 129, 49);
+    Button1->setFont(sansFont(13));
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+
+    setTabOrder(Button1, Grid2);
+    setTabOrder(Grid2, trade[0]);
+    for (int n = 1; n < 10; ++n)
+        setTabOrder(trade[n - 1], trade[n]);
+    setTabOrder(trade[9], Moneybox);
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        guarded([this] { FormShow(); });
+    QWidget::setVisible(visible);
+}
+
+void TForm2::Show()
+{
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void TForm2::FormShow()
+{
+    setWindowTitle(qs("Corvale- " + Form1.state.playerName));
+    const QStringList headers{"Fish",       "Baby Fish", "Young Fish",
+                              "Adult Fish", "Price",     "No. To Breed"};
+    for (int column = 0; column < 6; ++column)
+        Grid2->setCell(column, 0, headers[column]);
+    for (FishKind kind : kAllKinds) {
+        const int row = static_cast<int>(kind) + 1;
+        Grid2->setCell(0, row, QString::fromUtf8(info(kind).label));
+        Grid2->setCell(4, row, QString::fromUtf8(info(kind).priceText));
+        Grid2->setCell(5, row, QString::fromUtf8(info(kind).breedText));
+    }
+    Grid2->setColWidths({70, 80, 90, 80, 50, 100});
+    fillgrid2();
+}
+
+void TForm2::fillgrid2()
+{
+    const GameState& state = Form1.state;
+    for (FishKind kind : kAllKinds)
+        for (AgeClass age : kAllAges)
+            Grid2->setCell(static_cast<int>(age) + 1, static_cast<int>(kind) + 1,
+                           qs(IntToStr(state.count(kind, age))));
+    Moneybox->setText(qs(FloatToStr(state.money)));
+}
+
+void TForm2::tradeClick(int n)
+{
+    const TradeButton& button = kTrades[n];
+    const bool traded = button.buy ? buyAction(Form1.state, button.kind, dialogs)
+                                   : sellAction(Form1.state, button.kind, dialogs);
+    if (traded)
+        fillgrid2();
+}
+
+void TForm2::Button1Click()
+{
+    hide();
+    Form1.FoodCost();
+    Form1.fillGrid();
+    Form1.Timer1->setEnabled(true);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!framed_)
+        QTimer::singleShot(0, this, [this] { framed_ = fitFrame(*this, kWidth, kHeight); });
+}
+
+} // namespace corvale::ui

@@ -1,0 +1,53 @@
+#pragma once
+// The trade window: the stock with prices and breeding numbers, a buy and a
+// sell button for every kind, and Back to the main window. Not modal.
+#include "dialogs.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvale::ui {
+
+class StringGrid;
+class TForm1;
+
+class TForm2 : public QWidget {
+public:
+    TForm2(TForm1& form1, Dialogs& dialogs);
+
+    // Hidden -> visible runs FormShow first, before the window reaches the screen.
+    void setVisible(bool visible) override;
+    // Visible and in front, FormShow first when it was hidden.
+    void Show();
+
+    void FormShow();
+    void fillgrid2();
+    void Button1Click();
+    // Button2 ... Button11: trade button n (0 to 9) of the table in form2.cpp.
+    void tradeClick(int n);
+
+    TForm1& Form1;
+    Dialogs& dialogs;
+
+    QLabel* Label1;
+    QLabel* Label5;
+    QLineEdit* Moneybox;
+    StringGrid* Grid2;
+    QLabel* Label2;
+    QLabel* Label3;
+    std::array<QPushButton*, 10> trade{};  // Button2 ... Button11
+    QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool framed_ = false;
+};
+
+} // namespace corvale::ui

@@ -1,0 +1,45 @@
+#include "inputdialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvale::ui {
+
+InputDialog::InputDialog(const QString& caption, const QString& prompt, const QString& def)
+    : def_(def), edit_(new QLineEdit(def, this))
+{
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    auto* label = new QLabel(prompt, this);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(edit_);
+    edit_->setMaxLength(255);
+    edit_->setAccessibleName(prompt);
+    edit_->selectAll();
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(edit_);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+    edit_->setFocus();
+}
+
+QString InputDialog::answer() const
+{
+    return result() == Accepted ? edit_->text() : def_;
+}
+
+} // namespace corvale::ui

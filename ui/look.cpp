@@ -1,0 +1,84 @@
+#include "look.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace corvale::ui {
+
+QFont sansFont(int pixels, bool bold)
+{
+    QFont font;
+    // Metric relatives of the classic narrow sans-serif come first; DejaVu is wider.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setUpWindow(QWidget& window, const QString& name, int left, int top, int width,
+                 int height)
+{
+    window.setObjectName(name);
+    window.setWindowTitle(name);
+    window.setFont(sansFont(11));
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, kBlue);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.move(left, top);
+    window.resize(width, height);
+}
+
+QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, int left,
+                 int top, int width, int height, int pixels)
+{
+    auto* label = new QLabel(caption, &window);
+    label->setObjectName(name);
+    label->setFont(sansFont(pixels));
+    // A label grows to its caption, so a wider face than the original cuts nothing off.
+    label->setGeometry(left, top, std::max(width, label->sizeHint().width()), height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kCaptionText);
+    palette.setColor(QPalette::Window, kBlue);
+    label->setPalette(palette);
+    return label;
+}
+
+QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int left, int top)
+{
+    auto* field = new QLineEdit(&window);
+    field->setObjectName(name);
+    field->setGeometry(left, top, 97, 28);
+    field->setFont(sansFont(16));
+    field->setReadOnly(true);
+    if (label) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+    return field;
+}
+
+} // namespace corvale::ui
+
+namespace corvale::ui {
+
+bool fitFrame(QWidget& window, int width, int height)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const int extraWidth = frame.width() - inner.width();
+    const int extraHeight = frame.height() - inner.height();
+    if (extraWidth <= 0 && extraHeight <= 0)
+        return false;
+    window.resize(width - extraWidth, height - extraHeight);
+    return true;
+}
+
+} // namespace corvale::ui

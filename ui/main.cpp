@@ -1,0 +1,22 @@
+// Corvale: run a fish shop. Two windows over the game rules.
+#include "application.h"
+#include "form1.h"
+#include "form2.h"
+#include "qtdialogs.h"
+
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    corvale::ui::Application app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(CORVALE_APP_ID));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/corvale.png")));
+
+    corvale::ui::QtDialogs dialogs;
+    corvale::ui::TForm1 form1(dialogs);
+    corvale::ui::TForm2 form2(form1, dialogs);
+    form1.setTradeWindow(form2);
+    // Showing the main window runs its start-up dialogue first.
+    form1.show();
+    return app.exec();
+}

@@ -1,0 +1,77 @@
+#include "qtdialogs.h"
+
+#include "apptitle.h"
+#include "inputdialog.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace corvale::ui {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// A Yes/No box that tells the close box apart from No: Esc presses No, the
+// close box answers Cancel.
+class ConfirmBox : public QMessageBox {
+public:
+    explicit ConfirmBox(const QString& text)
+        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text)
+    {
+        setTextFormat(Qt::PlainText);
+        setWindowModality(Qt::ApplicationModal);
+        yes_ = addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        setDefaultButton(yes_);
+        setEscapeButton(no_);
+    }
+
+    ModalResult ask()
+    {
+        exec();
+        if (closedByTitleBar_)
+            return mrCancel;
+        return clickedButton() == yes_ ? mrYes : mrNo;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        closedByTitleBar_ = true;
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    QPushButton* yes_;
+    QPushButton* no_;
+    bool closedByTitleBar_ = false;
+};
+
+} // namespace
+
+void QtDialogs::ShowMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
+                                const std::string& def)
+{
+    InputDialog dialog(qs(caption), qs(prompt), qs(def));
+    dialog.exec();
+    return dialog.answer().toStdString();
+}
+
+ModalResult QtDialogs::MessageDlg(const std::string& text)
+{
+    return ConfirmBox(qs(text)).ask();
+}
+
+} // namespace corvale::ui

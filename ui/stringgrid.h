@@ -1,0 +1,23 @@
+#pragma once
+// A table of texts with a cyan header row and header column. The header row
+// is the table's own header; the header column is a column of cells that
+// cannot be selected, edited or made current. Ordinary cells cannot be edited
+// either: the player moves the current cell and selects blocks of cells.
+#include <QTableWidget>
+
+namespace corvale::ui {
+
+class StringGrid : public QTableWidget {
+public:
+    StringGrid(QWidget& window, const QString& name, int columns, bool dragColumns);
+
+    void setCell(int column, int row, const QString& text);
+    QString cell(int column, int row) const;
+    void setColWidths(std::initializer_list<int> widths);
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace corvale::ui
