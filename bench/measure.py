@@ -124,10 +124,6 @@ class Program:
             self.proc.kill()
             self.proc.wait()
 
-    def drain(self):
-        while self.s.next_event(now_ns()):
-            pass
-
 
 def one_run(screen, exe, dialogs, env, log, idle, is_game):
     prog = Program(screen, exe, dialogs, env, log)
@@ -152,7 +148,7 @@ def one_run(screen, exe, dialogs, env, log, idle, is_game):
 
 def open_trade_window(prog, main):
     """Dismisses whatever box the idle left open, then presses Buy/Sell Fish."""
-    prog.drain()
+    prog.s.drain()
     for win in prog.s.windows_of(prog.proc.pid):
         if win.id != main.id:
             prog.dismiss(win, settle=0)

@@ -33,9 +33,19 @@ class Xvfb:
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(wfd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(wfd)
-        ready, _, _ = select.select([rfd], [], [], 20)
-        number = os.read(rfd, 32).decode().strip() if ready else ""
-        os.close(rfd)
+        # Read up to the newline, and keep our end open: Xvfb stops listening
+        # when its later write to a closed pipe fails.
+        self.rfd = rfd
+        number = ""
+        deadline = time.monotonic() + 20
+        while not number.endswith("\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([rfd], [], [], 1)
+            if ready:
+                chunk = os.read(rfd, 32).decode()
+                if not chunk:
+                    break
+                number += chunk
+        number = number.strip()
         if not number:
             self.__exit__(None, None, None)
             raise RuntimeError("Xvfb did not start")
@@ -43,6 +53,9 @@ class Xvfb:
         return self
 
     def __exit__(self, *exc):
+        if getattr(self, "rfd", None) is not None:
+            os.close(self.rfd)
+            self.rfd = None
         if self.proc and self.proc.poll() is None:
             self.proc.terminate()
             try:
@@ -99,6 +112,11 @@ class Screen:
             if left <= 0:
                 return None
             select.select([self.d.fileno()], [], [], left / 1e9)
+
+    def drain(self):
+        """Takes in the events already queued, so `mapped` is up to date."""
+        while self.next_event(now_ns()):
+            pass
 
     def wait(self, kind, pid, timeout, window=None):
         """Waits for a map or unmap of one of pid's windows (or of `window`)."""
