@@ -170,7 +170,8 @@ void checkFloat(double x) {
     check(readFigure(text, f), "not a figure of at most 15 digits", text);
     check(f.negative == (x < 0), "wrong sign", text);
 
-    double back = 0;
+    // Into long double: the largest doubles round up past the double range.
+    long double back = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
     check(ec == std::errc{} && ptr == text.data() + text.size(), "does not parse back", text);
 
