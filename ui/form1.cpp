@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace corvale::ui {
@@ -65,7 +66,9 @@ TForm1::TForm1(Dialogs& dialogs) : dialogs(dialogs)
     Label4 = addLabel(*this, QStringLiteral("Label4"),
                       QStringLiteral("Amount of Food   Eaten a Week"), 56, 272, 149, 50, 21);
     Label4->setWordWrap(true);
-    Label4->resize(149, 50);
+    // Keep the two lines the caption was laid out in: "Amount of Food", "Eaten a Week".
+    Label4->resize(std::max(149, Label4->fontMetrics().horizontalAdvance("Amount of Food") + 4),
+                   50);
     Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Amount"), 40, 328, 68, 25, 21);
     Foodbox = addField(*this, QStringLiteral("Foodbox"), Label5, 112, 328);
     Label6 = addLabel(*this, QStringLiteral("Label6"), QStringLiteral("Cost"), 64, 360, 41, 25, 21);

@@ -1,0 +1,43 @@
+#pragma once
+// Both windows wired as the program wires them, with the scripted player.
+#include "fake_dialogs.h"
+#include "form1.h"
+#include "form2.h"
+#include "stringgrid.h"
+#include "ttimer.h"
+
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTest>
+
+namespace corvale::testing {
+
+struct Game {
+    FakeDialogs dialogs;
+    ui::TForm1 form1{dialogs};
+    ui::TForm2 form2{form1, dialogs};
+
+    Game() { form1.setTradeWindow(form2); }
+
+    // The start-up dialogue answered with `name` at the prompt.
+    void start(const std::string& name = "Mr. Nobody")
+    {
+        dialogs.inputs.push_back(name);
+        form1.show();
+        dialogs.transcript.clear();
+    }
+    // One tick of the week clock, as the event loop would deliver it.
+    void tick() { QMetaObject::invokeMethod(form1.Timer1, "timeout"); }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QPushButton* tradeButton(const char* name)
+    {
+        return form2.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    bool clockRuns() const { return form1.Timer1->Enabled(); }
+    // Grid cell of kind row r (1-5) and column c, as shown.
+    QString mainCell(int c, int r) const { return form1.Grid->cell(c, r); }
+    QString tradeCell(int c, int r) const { return form2.Grid2->cell(c, r); }
+};
+
+} // namespace corvale::testing

@@ -1,0 +1,171 @@
+// Both windows rendered under a light and a dark desktop palette: every text
+// the game puts on a ground must stand out from it (contrast ratio >= 4.5:1),
+// and the grounds the game fixes must be its own blue and cyan whatever the desktop.
+#include "game.h"
+#include "look.h"
+#include "test_main.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMap>
+#include <QPalette>
+#include <QStyle>
+
+#include <cmath>
+
+using namespace corvale;
+using namespace corvale::testing;
+
+namespace {
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb rgb)
+{
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ground of a patch is its commonest colour; its text, the pixel that
+// stands out most from that ground.
+struct Patch {
+    QRgb ground;
+    double textContrast;
+};
+
+Patch measure(const QImage& image, QRect rect)
+{
+    QMap<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    QRgb ground = counts.firstKey();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > counts[ground])
+            ground = it.key();
+    double best = 1.0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        best = std::max(best, contrast(it.key(), ground));
+    return {ground, best};
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(45, 45, 48), base(30, 30, 30), text(235, 235, 235);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+QRect inner(QRect rect) { return rect.adjusted(3, 3, -3, -3); }
+
+QRect placed(QWidget& form, QWidget& widget, QRect rect)
+{
+    return QRect(widget.mapTo(&form, rect.topLeft()), rect.size());
+}
+
+QRect headerRect(QWidget& form, ui::StringGrid& grid, int column)
+{
+    QHeaderView& header = *grid.horizontalHeader();
+    return placed(form, header,
+                  {header.sectionViewportPosition(column), 0, header.sectionSize(column),
+                   header.height()});
+}
+
+QRect cellRect(QWidget& form, ui::StringGrid& grid, int column, int row)
+{
+    return placed(form, *grid.viewport(), grid.visualItemRect(grid.item(row - 1, column)));
+}
+
+} // namespace
+
+class LookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void contrast_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light desktop") << false;
+        QTest::newRow("dark desktop") << true;
+    }
+    void contrast()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        ui::TForm1& f1 = game.form1;
+        ui::TForm2& f2 = game.form2;
+        const QImage one = f1.grab().toImage();
+        const QImage two = f2.grab().toImage();
+        const QString suffix = dark ? "dark" : "light";
+        one.save("form1-" + suffix + ".png");
+        two.save("form2-" + suffix + ".png");
+        QApplication::setPalette(before);
+
+        struct Case {
+            const char* what;
+            const QImage& image;
+            QRect rect;
+            QColor fixedGround;  // invalid where the desktop chooses the ground
+        };
+        const QColor desktop;
+        const Case cases[] = {
+            {"Form1 label", one, inner(f1.Label1->geometry()), ui::kBlue},
+            {"Form1 wrapped label", one, inner(f1.Label4->geometry()), ui::kBlue},
+            {"Form1 header row", one, inner(headerRect(f1, *f1.Grid, 1)), ui::kAqua},
+            {"Form1 header column", one, inner(cellRect(f1, *f1.Grid, 0, 2)), ui::kAqua},
+            {"Form1 cell", one, inner(cellRect(f1, *f1.Grid, 1, 2)), desktop},
+            {"Form1 field", one, inner(f1.Moneybox->geometry()), desktop},
+            {"Feed button", one, inner(f1.Button2->geometry()), desktop},
+            {"Form2 heading", two, inner(f2.Label1->geometry()), ui::kBlue},
+            {"Form2 small label", two, inner(f2.Label2->geometry()), ui::kBlue},
+            {"Form2 header row", two, inner(headerRect(f2, *f2.Grid2, 5)), ui::kAqua},
+            {"Form2 price cell", two, inner(cellRect(f2, *f2.Grid2, 4, 1)), desktop},
+            {"trade button", two, inner(f2.trade[9]->geometry()), desktop},
+        };
+        for (const Case& c : cases) {
+            const Patch patch = measure(c.image, c.rect);
+            if (c.fixedGround.isValid())
+                QVERIFY2(patch.ground == c.fixedGround.rgb(), c.what);
+            QVERIFY2(patch.textContrast >= 4.5,
+                     qPrintable(QString("%1: %2").arg(c.what).arg(patch.textContrast)));
+        }
+    }
+
+    // Both windows show the fish in their title bars.
+    void windowIcon()
+    {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvale.png")));
+        Game game;
+        QVERIFY(!game.form1.windowIcon().isNull());
+        const QImage fish = game.form2.windowIcon().pixmap(16, 16).toImage();
+        QCOMPARE(fish.size(), QSize(16, 16));
+        QCOMPARE(qAlpha(fish.pixel(0, 0)), 0);
+        QCOMPARE(fish.pixelColor(6, 8), QColor(255, 255, 0));
+    }
+};
+
+CORVALE_UI_TEST_MAIN(LookTest)
+#include "look_test.moc"

@@ -1,0 +1,318 @@
+// The layer over Qt: the three real dialogs, the error report, the
+// application title, the decimal separator and the week clock's switch.
+#include "apptitle.h"
+#include "decimalpoint.h"
+#include "errorreport.h"
+#include "modal.h"
+#include "numtext.h"
+#include "qtdialogs.h"
+#include "test_main.h"
+#include "ttimer.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QWindow>
+
+using corvale::testing::whenModalOpens;
+using namespace corvale;
+using namespace corvale::ui;
+
+namespace {
+
+// What the box looked like, read while it was open.
+struct Seen {
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString focused;
+    int icon = -1;
+};
+
+QStringList buttonTexts(QWidget& box)
+{
+    QStringList texts;
+    for (auto* button : box.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+Seen look(QWidget& box)
+{
+    Seen seen{box.windowTitle(), {}, buttonTexts(box), {}, -1};
+    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+        seen.text = message->text();
+        seen.icon = message->icon();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+        seen.focused = button->text();
+    return seen;
+}
+
+// How the player leaves a box.
+enum class Leave { Enter, Esc, CloseBox, ClickNo };
+
+void leave(QWidget& box, Leave how)
+{
+    switch (how) {
+    case Leave::Enter:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box,
+                        Qt::Key_Return);
+        break;
+    case Leave::Esc:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box,
+                        Qt::Key_Escape);
+        break;
+    case Leave::CloseBox:
+        // What the window system does for the title bar's close button.
+        box.windowHandle()->close();
+        break;
+    case Leave::ClickNo:
+        for (auto* button : box.findChildren<QAbstractButton*>())
+            if (button->text() == "&No" || button->text() == "Cancel")
+                QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+}
+
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw ConvertError("'x' is not a valid integer value");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void titleFromPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("installed") << "/usr/games/corvale" << "Corvale";
+        QTest::newRow("cut at first dot") << "bin/fish.shop.exe" << "Fish";
+        QTest::newRow("rest lower case") << "CORVALE" << "Corvale";
+        QTest::newRow("first kept upper") << "./Corvale" << "Corvale";
+        QTest::newRow("dot first") << ".hidden" << "";
+    }
+    void titleFromPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ui::titleFromPath(path), title);
+    }
+
+    void reportText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "'a' is not a valid integer value"
+                                << "'a' is not a valid integer value.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("quote sorts before") << "'x'" << "'x'";
+        QTest::newRow("comma sorts before") << "a," << "a,";
+        QTest::newRow("slash sorts after") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void reportText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ui::reportText(message.toStdString()), shown);
+    }
+
+    void separatorOf_data()
+    {
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << "." << ".";
+        QTest::newRow("comma") << "," << ",";
+        QTest::newRow("none") << "" << ".";
+        QTest::newRow("first only") << ",." << ",";
+        QTest::newRow("arabic") << QString(QChar(0x066B)) << QString(QChar(0x066B));
+    }
+    void separatorOf()
+    {
+        QFETCH(QString, decimalPoint);
+        QFETCH(QString, separator);
+        QCOMPARE(QString::fromStdString(ui::separatorOf(decimalPoint)), separator);
+    }
+
+    // The separator comes from the system locale, at start and on every change.
+    void localeChangeRereadsSeparator()
+    {
+        const std::string system = ui::separatorOf(QLocale::system().decimalPoint());
+        QCOMPARE(DecimalSeparator(), system);
+        SetDecimalSeparator("#");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(DecimalSeparator(), system);
+    }
+
+    void showMessage_data()
+    {
+        QTest::addColumn<Leave>("how");
+        QTest::newRow("Enter") << Leave::Enter;
+        QTest::newRow("Esc") << Leave::Esc;
+        QTest::newRow("close box") << Leave::CloseBox;
+    }
+    void showMessage()
+    {
+        QFETCH(Leave, how);
+        Seen seen;
+        bool modal = false;
+        whenModalOpens([&](QWidget& box) {
+            seen = look(box);
+            modal = box.windowModality() == Qt::ApplicationModal;
+            leave(box, how);
+        });
+        QtDialogs().ShowMessage("Your fish will die if you do not feed them evey week.");
+        QCOMPARE(seen.title, appTitle());
+        QCOMPARE(seen.text, "Your fish will die if you do not feed them evey week.");
+        QCOMPARE(seen.icon, int(QMessageBox::NoIcon));
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QVERIFY(modal);
+    }
+
+    void inputBox_data()
+    {
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Enter keeps default") << Leave::Enter << "" << "Mr. Nobody";
+        QTest::newRow("typing replaces selection") << Leave::Enter << "Ann" << "Ann";
+        QTest::newRow("Esc gives default") << Leave::Esc << "Ann" << "Mr. Nobody";
+        QTest::newRow("close box gives default") << Leave::CloseBox << "Ann" << "Mr. Nobody";
+        QTest::newRow("Cancel gives default") << Leave::ClickNo << "Ann" << "Mr. Nobody";
+    }
+    void inputBox()
+    {
+        QFETCH(Leave, how);
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        Seen seen;
+        QString prompt;
+        bool selected = false;
+        int maxLength = 0;
+        whenModalOpens([&](QWidget& box) {
+            seen = look(box);
+            prompt = box.findChild<QLabel*>()->text();
+            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(edit);
+            selected = edit->selectedText() == edit->text();
+            maxLength = edit->maxLength();
+            QTest::keyClicks(edit, typed);
+            leave(box, how);
+        });
+        const std::string got =
+            QtDialogs().InputBox("What is your name?", "Your name, please", "Mr. Nobody");
+        QCOMPARE(QString::fromStdString(got), answer);
+        QCOMPARE(seen.title, "What is your name?");
+        QCOMPARE(prompt, "Your name, please");
+        QCOMPARE(seen.buttons, (QStringList{"Cancel", "OK"}));
+        QVERIFY(selected);
+        QCOMPARE(maxLength, 255);
+    }
+
+    void inputBoxEmptyAnswer()
+    {
+        whenModalOpens([](QWidget& box) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            leave(box, Leave::Enter);
+        });
+        QCOMPARE(QtDialogs().InputBox("Buy Fish", "Buy How Many Gold Fish", "0"), "");
+    }
+
+    void messageDlg_data()
+    {
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter on Yes") << Leave::Enter << int(mrYes);
+        QTest::newRow("Esc is No") << Leave::Esc << int(mrNo);
+        QTest::newRow("No button") << Leave::ClickNo << int(mrNo);
+        QTest::newRow("close box is Cancel") << Leave::CloseBox << int(mrCancel);
+    }
+    void messageDlg()
+    {
+        QFETCH(Leave, how);
+        QFETCH(int, result);
+        Seen seen;
+        whenModalOpens([&](QWidget& box) {
+            seen = look(box);
+            leave(box, how);
+        });
+        QCOMPARE(int(QtDialogs().MessageDlg("Buy 2 Goldfish this will cost £2.4 Are you sure?")),
+                 result);
+        QCOMPARE(seen.title, "Information");
+        QCOMPARE(seen.text, "Buy 2 Goldfish this will cost £2.4 Are you sure?");
+        QCOMPARE(seen.icon, int(QMessageBox::Information));
+        QCOMPARE(seen.buttons, (QStringList{"&No", "&Yes"}));
+        QCOMPARE(seen.focused, "&Yes");
+    }
+
+    // An exception escaping an event is reported in a stop box, then the program goes on.
+    void escapedErrorIsReported()
+    {
+        Seen seen;
+        whenModalOpens([&](QWidget& box) {
+            seen = look(box);
+            leave(box, Leave::Enter);
+        });
+        ThrowingObject target;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&target, &event);
+        QCOMPARE(seen.title, appTitle());
+        QCOMPARE(seen.text, "'x' is not a valid integer value.");
+        QCOMPARE(seen.icon, int(QMessageBox::Critical));
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+    }
+
+    // A running clock keeps ticking inside a modal box's nested loop.
+    void clockTicksInsideModal()
+    {
+        TTimer clock(10);
+        QSignalSpy ticks(&clock, &TTimer::timeout);
+        int ticksSeen = 0;
+        whenModalOpens([&](QWidget& box) {
+            ticks.wait(1000);
+            ticksSeen = ticks.count();
+            leave(box, Leave::Enter);
+        });
+        QtDialogs().ShowMessage("tick");
+        QVERIFY(ticksSeen > 0);
+    }
+
+    void timerEnabled()
+    {
+        TTimer clock(300);
+        QVERIFY(clock.Enabled());
+        QCOMPARE(clock.clock().interval(), 300);
+        QCOMPARE(clock.clock().timerType(), Qt::PreciseTimer);
+        QTest::qWait(150);
+        clock.setEnabled(true);  // already running: the interval goes on
+        QVERIFY(clock.clock().remainingTime() <= 160);
+        clock.setEnabled(false);
+        QVERIFY(!clock.Enabled());
+        clock.setEnabled(false);
+        QVERIFY(!clock.Enabled());
+        QTest::qWait(20);
+        clock.setEnabled(true);  // off -> on: a fresh full interval
+        QVERIFY(clock.clock().remainingTime() > 250);
+        QSignalSpy ticks(&clock, &TTimer::timeout);
+        QVERIFY(ticks.wait(2000));
+    }
+};
+
+CORVALE_UI_TEST_MAIN(PlatformTest)
+#include "platform_test.moc"

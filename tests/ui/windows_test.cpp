@@ -1,0 +1,456 @@
+// The two windows played through their real buttons, with the scripted
+// player answering every box; the clock is ticked by hand.
+#include "apptitle.h"
+#include "game.h"
+#include "modal.h"
+#include "test_main.h"
+#include "week.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QLabel>
+#include <QMessageBox>
+#include <QWindow>
+
+using namespace corvale;
+using namespace corvale::testing;
+
+namespace {
+
+const std::vector<std::string> kIntro{
+    "message: You are incharge of a fish shop you must attempt to make as much money as you can.",
+    "message: You must do this by breeding fish. There are 5 types of fish all cost different "
+    "amounts to buy, cost different amounts to feed and it takes different numbers of fish to "
+    "start breeding",
+    "message: Your fish will die if you do not feed them evey week.",
+    "message: You may buy or sell fish in the Buy/Sell fish page.",
+    "message: This game was made by Tovrek.",
+    "input: What is your name? | What is your name? | Mr. Nobody",
+};
+
+QStringList column(const ui::StringGrid& grid, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < grid.rowCount() + 1; ++r)
+        cells << grid.cell(c, r);
+    return cells;
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The whole start-up dialogue runs with the clock stopped and the window
+    // not yet on screen; the name (the default when the player cancels) goes
+    // into both captions.
+    void startUp_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("cancel keeps the default") << "Mr. Nobody" << "Corvale- Mr. Nobody";
+        QTest::newRow("typed name") << "Ann" << "Corvale- Ann";
+        QTest::newRow("empty name") << "" << "Corvale- ";
+    }
+    void startUp()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, caption);
+        Game game;
+        bool quietWhileAsking = false;
+        game.dialogs.whileOpen = [&] {
+            quietWhileAsking = !game.clockRuns() && !game.form1.isVisible();
+        };
+        game.dialogs.inputs.push_back(answer.toStdString());
+        game.form1.show();
+        QVERIFY(quietWhileAsking);
+        QCOMPARE(game.dialogs.transcript, kIntro);
+        QCOMPARE(game.form1.windowTitle(), caption);
+        QVERIFY(game.clockRuns());
+        QCOMPARE(game.form1.Timer1->clock().interval(), 5000);
+        QCOMPARE(column(*game.form1.Grid, 0),
+                 (QStringList{"Fish", "Gold", "Rainbow", "Cat", "Fantail", "Angel"}));
+        QCOMPARE(column(*game.form1.Grid, 1), (QStringList{"Baby Fish", "5", "0", "0", "0", "0"}));
+        QCOMPARE(column(*game.form1.Grid, 3), (QStringList{"Adult Fish", "0", "0", "0", "0", "0"}));
+        QCOMPARE(game.form1.Grid->columnWidth(2), 90);
+        QCOMPARE(game.form1.Moneybox->text(), "100");
+        QCOMPARE(game.form1.Weekbox->text(), "1");
+        QCOMPARE(game.form1.Foodbox->text(), "2.5");
+        QCOMPARE(game.form1.FoodCostbox->text(), "0.125");
+        QCOMPARE(game.form1.Button2->text(), "Feed");
+    }
+
+    // The start-up runs when the window goes from hidden to visible, not again
+    // when it is already visible or restored from minimised.
+    void formShowOnlyWhenHidden()
+    {
+        Game game;
+        game.start();
+        game.form1.showMinimized();
+        game.form1.showNormal();
+        game.form1.show();
+        QVERIFY(game.dialogs.transcript.empty());
+    }
+
+    // Never feeding: every tick kills the stock and says so, with the clock
+    // stopped while the message is open and the old fish still on show.
+    void neverFeeding()
+    {
+        Game game;
+        game.start();
+        QStringList duringMessage;
+        bool stopped = false;
+        game.dialogs.whileOpen = [&] {
+            stopped = !game.clockRuns();
+            duringMessage = {game.form1.Weekbox->text(), game.form1.Button2->text(),
+                             game.mainCell(1, 1), game.form1.Foodbox->text()};
+        };
+        game.tick();
+        QVERIFY(stopped);
+        QCOMPARE(duringMessage, (QStringList{"2", "Feed", "5", "2.5"}));
+        QVERIFY(game.clockRuns());
+        QCOMPARE(game.mainCell(1, 1), "0");
+        QCOMPARE(game.form1.Foodbox->text(), "0");
+        QCOMPARE(game.form1.FoodCostbox->text(), "0");
+        game.tick();
+        QCOMPARE(game.dialogs.messages(),
+                 (std::vector<std::string>{kStarvedText, kStarvedText}));
+        QCOMPARE(game.form1.Weekbox->text(), "3");
+    }
+
+    // Feed pays at once and marks the button; the week then ages the stock.
+    void feedThenAWeek()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button2);
+        QCOMPARE(game.form1.Button2->text(), "Fed");
+        QCOMPARE(game.form1.Moneybox->text(), "99.875");
+        game.click(game.form1.Button2);  // paid already: nothing more
+        QCOMPARE(game.form1.Moneybox->text(), "99.875");
+        game.tick();
+        QVERIFY(game.dialogs.transcript.empty());
+        QCOMPARE(game.form1.Button2->text(), "Feed");
+        QCOMPARE(game.form1.Weekbox->text(), "2");
+        QCOMPARE(game.mainCell(1, 1), "0");
+        QCOMPARE(game.mainCell(2, 1), "5");
+        QCOMPARE(game.form1.Foodbox->text(), "5");
+        QCOMPARE(game.form1.FoodCostbox->text(), "0.25");
+    }
+
+    // A refusal to feed restarts a stopped clock, even under an open trade window.
+    void feedRefusalRestartsClock()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        QVERIFY(!game.clockRuns());
+        QVERIFY(game.form2.isVisible());
+        game.form1.state.money = 0.1;
+        bool stoppedWhileOpen = false;
+        game.dialogs.whileOpen = [&] { stoppedWhileOpen = !game.clockRuns(); };
+        game.click(game.form1.Button2);
+        QCOMPARE(game.dialogs.messages(), std::vector<std::string>{kCannotFeedText});
+        QVERIFY(stoppedWhileOpen);
+        QVERIFY(game.clockRuns());
+        QCOMPARE(game.form1.Timer1->clock().remainingTime() > 4000, true);
+        QCOMPARE(game.form1.Button2->text(), "Feed");
+    }
+
+    // A trade refills the trade window only; Back brings the main window and
+    // its food figures up to date and starts the clock again.
+    void tradeThenBack()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        QCOMPARE(game.form2.windowTitle(), "Corvale- Mr. Nobody");
+        QCOMPARE(column(*game.form2.Grid2, 4),
+                 (QStringList{"Price", "1.20", "1.50", "2.50", "2.25", "4.50"}));
+        QCOMPARE(column(*game.form2.Grid2, 5),
+                 (QStringList{"No. To Breed", "2", "4", "6", "8", "10"}));
+        QCOMPARE(game.form2.Moneybox->text(), "100");
+
+        game.dialogs.inputs = {"2"};
+        game.dialogs.confirms = {mrYes};
+        game.click(game.tradeButton("Button2"));
+        QCOMPARE(game.dialogs.transcript,
+                 (std::vector<std::string>{
+                     "input: Buy Fish | Buy How Many Gold Fish | 0",
+                     "confirm: Buy 2 Goldfish this will cost £2.4 Are you sure?"}));
+        QCOMPARE(game.tradeCell(3, 1), "2");
+        QCOMPARE(game.form2.Moneybox->text(), "97.6");
+        QCOMPARE(game.mainCell(3, 1), "0");
+        QCOMPARE(game.form1.Moneybox->text(), "100");
+        QCOMPARE(game.form1.Foodbox->text(), "2.5");
+        QVERIFY(!game.clockRuns());
+
+        game.click(game.form2.Button1);
+        QVERIFY(!game.form2.isVisible());
+        QVERIFY(game.clockRuns());
+        QCOMPARE(game.mainCell(3, 1), "2");
+        QCOMPARE(game.form1.Moneybox->text(), "97.6");
+        QCOMPARE(game.form1.Foodbox->text(), "7.5");
+        QCOMPARE(game.form1.FoodCostbox->text(), "0.375");
+    }
+
+    // Each trade button runs its own action on its own kind; a refused or
+    // declined trade leaves the trade window's figures alone.
+    void tradeButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("adults");
+        QTest::newRow("Button3") << "Button3" << "Buy Rainbow" << "Buy How Many Rainbow Fish" << 2 << "4";
+        QTest::newRow("Button4") << "Button4" << "Buy Catfish" << "Buy How Many Catfish" << 3 << "4";
+        QTest::newRow("Button5") << "Button5" << "Buy Fantail" << "Buy How Many Fantail Fish" << 4 << "4";
+        QTest::newRow("Button6") << "Button6" << "Buy Angel Fish" << "Buy How Many Angel Fish" << 5 << "4";
+        QTest::newRow("Button7") << "Button7" << "Sell Gold Fish" << "Sell How Many Gold Fish" << 1 << "6";
+        QTest::newRow("Button8") << "Button8" << "Sell Rainbow" << "Sell How Many Rainbow Fish" << 2 << "6";
+        QTest::newRow("Button9") << "Button9" << "Sell Catfish" << "Sell How Many Catfish" << 3 << "6";
+        QTest::newRow("Button10") << "Button10" << "Sell Fantail" << "Sell How Many Fantail Fish" << 4 << "6";
+        QTest::newRow("Button11") << "Button11" << "Sell Angel Fish" << "Sell How Many Angel Fish" << 5 << "6";
+    }
+    void tradeButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, prompt);
+        QFETCH(int, row);
+        QFETCH(QString, adults);
+        Game game;
+        game.start();
+        for (FishKind kind : kAllKinds)
+            game.form1.state.count(kind, AgeClass::Adult) = 10;
+        game.click(game.form1.Button1);
+        QPushButton* trade = game.tradeButton(button.toLatin1());
+        QCOMPARE(trade->text(), caption);
+
+        game.dialogs.inputs = {"4"};
+        game.dialogs.confirms = {mrNo};
+        game.click(trade);
+        QCOMPARE(game.tradeCell(3, row), "10");
+
+        game.dialogs.inputs = {"4"};
+        game.dialogs.confirms = {mrYes};
+        game.click(trade);
+        QCOMPARE(QString::fromStdString(game.dialogs.transcript.front()),
+                 (caption.startsWith("Buy") ? "input: Buy Fish | " : "input: Sell Fish | ") + prompt +
+                     " | 0");
+        QCOMPARE(game.tradeCell(3, row), caption.startsWith("Buy") ? "14" : adults);
+    }
+
+    // The close box only hides the trade window: the clock stays stopped and
+    // the main window keeps its old figures.
+    void tradeCloseBoxKeepsClockStopped()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.dialogs.inputs = {"1"};
+        game.dialogs.confirms = {mrYes};
+        game.click(game.tradeButton("Button2"));
+        game.form2.windowHandle()->close();
+        QVERIFY(!game.form2.isVisible());
+        QVERIFY(game.form1.isVisible());
+        QVERIFY(!game.clockRuns());
+        QCOMPARE(game.form1.Moneybox->text(), "100");
+        QCOMPARE(game.mainCell(3, 1), "0");
+    }
+
+    // Buy/Sell Fish on an open trade window refreshes its money box only.
+    void buySellOnOpenTradeWindow()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.form1.state.money = 50;
+        game.form1.state.count(FishKind::Gold, AgeClass::Adult) = 3;
+        game.form1.state.playerName = "Bob";
+        game.click(game.form1.Button1);
+        QCOMPARE(game.form2.Moneybox->text(), "50");
+        QCOMPARE(game.tradeCell(3, 1), "0");
+        QCOMPARE(game.form2.windowTitle(), "Corvale- Mr. Nobody");
+        QVERIFY(!game.clockRuns());
+    }
+
+    // A quantity that is no number abandons the trade with the stop box; the
+    // game then goes on as before.
+    void conversionErrorReported()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.dialogs.inputs = {" 1x"};
+        QString title, text;
+        int icon = -1;
+        whenModalOpens([&](QWidget& box) {
+            auto& message = static_cast<QMessageBox&>(box);
+            title = message.windowTitle();
+            text = message.text();
+            icon = message.icon();
+            message.accept();
+        });
+        game.click(game.tradeButton("Button2"));
+        QCOMPARE(title, ui::appTitle());
+        QCOMPARE(text, "' 1x' is not a valid integer value.");
+        QCOMPARE(icon, int(QMessageBox::Critical));
+        QCOMPARE(game.form1.state.money, 100.0);
+
+        game.dialogs.inputs = {"1"};
+        game.dialogs.confirms = {mrYes};
+        game.click(game.tradeButton("Button2"));
+        QCOMPARE(game.tradeCell(3, 1), "1");
+    }
+
+    // Controls stay where they were put when the window is resized.
+    void fixedGeometry_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        const auto row = [](const char* window, const char* name, QRect rect) {
+            QTest::newRow((QByteArray(window) + "." + name).constData()) << window << name << rect;
+        };
+        row("Form1", "Moneybox", {96, 16, 97, 28});
+        row("Form1", "Weekbox", {280, 16, 97, 28});
+        row("Form1", "Grid", {48, 96, 329, 153});
+        row("Form1", "Foodbox", {112, 328, 97, 28});
+        row("Form1", "FoodCostbox", {112, 360, 97, 28});
+        row("Form1", "Button1", {240, 296, 129, 57});
+        row("Form1", "Button2", {88, 400, 105, 41});
+        row("Form1", "BitBtn1", {256, 384, 105, 49});
+        row("Form2", "Moneybox", {288, 72, 97, 28});
+        row("Form2", "Grid2", {8, 128, 481, 153});
+        row("Form2", "Button1", {280, 328, 129, 49});
+        row("Form2", "Button4", {488, 204, 89, 26});
+        row("Form2", "Button11", {576, 254, 89, 26});
+    }
+    void fixedGeometry()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        QWidget& form = window == "Form1" ? static_cast<QWidget&>(game.form1) : game.form2;
+        form.resize(900, 800);
+        auto* control = form.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), rect);
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Form1") << "Form1"
+                               << QStringList{"Moneybox", "Grid", "BitBtn1", "Weekbox", "Button1",
+                                              "Foodbox", "FoodCostbox", "Button2"};
+        QTest::newRow("Form2") << "Form2"
+                               << QStringList{"Button1", "Grid2", "Button2", "Button3", "Button4",
+                                              "Button5", "Button6", "Button7", "Button8", "Button9",
+                                              "Button10", "Button11", "Moneybox"};
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        Game game;
+        game.start();
+        QWidget& form = window == "Form1" ? static_cast<QWidget&>(game.form1) : game.form2;
+        QWidget* first = form.findChild<QWidget*>(order.front());
+        QStringList seen;
+        QWidget* w = first;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                seen << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != first);
+        QCOMPARE(seen, order);
+    }
+
+    // A screen reader hears each field by its label, each button by its
+    // caption, and can read the grids cell by cell.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("Moneybox") << "Form1" << "Moneybox" << "Money";
+        QTest::newRow("Weekbox") << "Form1" << "Weekbox" << "Week";
+        QTest::newRow("Foodbox") << "Form1" << "Foodbox" << "Amount";
+        QTest::newRow("FoodCostbox") << "Form1" << "FoodCostbox" << "Cost";
+        QTest::newRow("Grid") << "Form1" << "Grid" << "Fish";
+        QTest::newRow("Feed") << "Form1" << "Button2" << "Feed";
+        QTest::newRow("Close") << "Form1" << "BitBtn1" << "Close";
+        QTest::newRow("Buy/Sell Fish") << "Form1" << "Button1" << "Buy/Sell Fish";
+        QTest::newRow("trade Moneybox") << "Form2" << "Moneybox" << "Money";
+        QTest::newRow("Back") << "Form2" << "Button1" << "Back";
+        QTest::newRow("Buy Angel Fish") << "Form2" << "Button6" << "Buy Angel Fish";
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        Game game;
+        game.start();
+        QWidget& form = window == "Form1" ? static_cast<QWidget&>(game.form1) : game.form2;
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(name));
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), spoken);
+    }
+    void gridCellsReadable()
+    {
+        Game game;
+        game.start();
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(game.form1.Grid)->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), "Gold");
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), "5");
+        QCOMPARE(table->columnDescription(1), "Baby Fish");
+    }
+
+    // Header cells are neither selectable nor current; ordinary cells take
+    // the arrow keys; no cell can be edited.
+    void gridCells()
+    {
+        Game game;
+        game.start();
+        ui::StringGrid& grid = *game.form1.Grid;
+        grid.setFocus();
+        grid.setCurrentCell(0, 1);
+        QTest::keyClick(&grid, Qt::Key_Left);
+        QCOMPARE(grid.currentColumn(), 1);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QCOMPARE(grid.currentColumn(), 2);
+        QCOMPARE(grid.currentRow(), 1);
+        QVERIFY(!(grid.item(0, 0)->flags() & Qt::ItemIsSelectable));
+        QVERIFY(!(grid.item(0, 1)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // Closing the main window ends the program, the open trade window too.
+    // Last: it runs the application's own loop to its end.
+    void closingMainWindowEndsGame()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        QTimer::singleShot(0, &game.form1, [&] { game.click(game.form1.BitBtn1); });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!game.form1.isVisible());
+        QVERIFY(!game.form2.isVisible());
+    }
+};
+
+CORVALE_UI_TEST_MAIN(WindowsTest)
+#include "windows_test.moc"
