@@ -26,7 +26,7 @@ rm -f "$build"/corvale_*.deb
 debs=("$build"/corvale_*_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one corvale .deb, got: ${debs[*]}" >&2; exit 1; }
 deb=${debs[0]}
-dpkg-deb -f "$deb" Package Version Architecture Section Depends
+dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends
 dpkg-deb -c "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
@@ -47,8 +47,10 @@ for f in bin/corvale share/applications/$id.desktop share/metainfo/$id.metainfo.
   [ -f "/usr/$f" ] || { echo "not installed: /usr/$f" >&2; exit 1; }
 done
 if ldd /usr/bin/corvale | grep 'not found'; then exit 1; fi
+# What the running game opens (plugins, fonts) must come with the package, as on a
+# fresh machine; Debian's own interpreter, which has python3-xlib, runs the checks.
+/usr/bin/python3 "$top/packaging/deps_cover.py" corvale /usr/bin/corvale
 
 # The installed game on its own Xvfb with the xcb platform plugin, not offscreen.
-# Debian's own interpreter, which has python3-xlib, whatever python3 is first on PATH.
 /usr/bin/python3 "$top/tests/ui/e2e_xvfb.py" /usr/bin/corvale
 echo "package: installed, played and removed: $(basename "$deb")"

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Checks that a package's dependencies bring every file its program opens.
+
+    deps_cover.py PACKAGE PROGRAM
+
+Runs PROGRAM on its own Xvfb until its first window is on screen, reads the
+files it has mapped then (libraries, plugins, fonts) and stops it.
+
+shlibdeps sees only the libraries an executable links to, not the plugins and
+fonts that Qt opens at run time. A fresh Debian machine has the Essential and
+required packages and whatever apt pulls in for PACKAGE; where a dependency
+names alternatives, apt takes the first one, so only that one counts here, even
+when this machine happens to have another. A file that no package owns is
+skipped (caches, generated locales), except a shared library, which could not
+be there on a fresh machine either. Prints what is not covered; exit 1 if any.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+FIELDS = "${db:Status-Status}\t${Package}\t${Essential}\t${Priority}\t${Provides}\t${Depends}\t${Pre-Depends}\n"
+
+
+def names(field):
+    """The package names of a Depends-like field, as lists of alternatives."""
+    groups = []
+    for group in filter(None, (g.strip() for g in field.split(","))):
+        groups.append([re.split(r"[\s:(]", alt.strip(), maxsplit=1)[0]
+                       for alt in group.split("|")])
+    return groups
+
+
+def installed():
+    out = subprocess.run(["dpkg-query", "-W", "-f", FIELDS], check=True,
+                         capture_output=True, text=True).stdout
+    packages, providers = {}, {}
+    for line in out.splitlines():
+        status, name, essential, priority, provides, depends, pre = line.split("\t")
+        if status != "installed":
+            continue
+        packages[name] = {"base": essential == "yes" or priority == "required",
+                          "deps": names(depends) + names(pre)}
+        for group in names(provides):
+            providers.setdefault(group[0], []).append(name)
+    return packages, providers
+
+
+def closure(roots, packages, providers):
+    seen, todo = set(), list(roots)
+    while todo:
+        name = todo.pop()
+        for real in [name] if name in packages else providers.get(name, []):
+            if real not in seen:
+                seen.add(real)
+                todo.extend(group[0] for group in packages[real]["deps"])
+    return seen
+
+
+def owners(paths):
+    """Each path's package, asking dpkg once for all of them."""
+    found = {}
+    # Since the /usr merge dpkg may know a library by its /lib path.
+    for spelling in (lambda p: p, lambda p: p[len("/usr"):] if p.startswith("/usr/") else p):
+        asked = {spelling(p): p for p in paths if p not in found}
+        if not asked:
+            break
+        out = subprocess.run(["dpkg-query", "-S", *asked], capture_output=True,
+                             text=True).stdout
+        for line in out.splitlines():
+            package, _, path = line.partition(": ")
+            if path in asked and not package.startswith("diversion"):
+                found[asked[path]] = package.split(",")[0].split(":")[0].strip()
+    return found
+
+
+def mapped_by(program):
+    """The files PROGRAM has mapped once its first window is shown."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    game = None
+    try:
+        with os.fdopen(read_end) as numbers, tempfile.TemporaryDirectory() as runtime:
+            name = ":" + numbers.readline().strip()
+            env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+            env.pop("WAYLAND_DISPLAY", None)
+            game = subprocess.Popen([program], env=env)
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."],
+                           env=env, check=True, timeout=30, stdout=subprocess.DEVNULL)
+            time.sleep(0.5)  # let the first paint load its fonts
+            with open(f"/proc/{game.pid}/maps") as maps:
+                return {fields[5] for fields in (line.split(maxsplit=5) for line in maps)
+                        if len(fields) == 6}
+    finally:
+        if game is not None:
+            game.kill()
+            game.wait()
+        server.terminate()
+        server.wait()
+
+
+def main():
+    package, program = sys.argv[1], sys.argv[2]
+    packages, providers = installed()
+    if package not in packages:
+        sys.exit(f"{package} is not installed")
+    base = [name for name, info in packages.items() if info["base"]]
+    covered = closure([package] + base, packages, providers)
+    paths = sorted(p.strip() for p in mapped_by(program)
+                   if p.startswith("/") and os.path.isfile(p.strip()))
+    found_by = owners(paths)
+    missing = []
+    for path in paths:
+        found = found_by.get(path)
+        if found is None:
+            if ".so" in os.path.basename(path):
+                missing.append(f"{path} (owned by no package)")
+        elif found not in covered:
+            missing.append(f"{path} (from {found}, not a dependency of {package})")
+    for line in missing:
+        print("not brought by", package + ":", line)
+    if missing:
+        sys.exit(1)
+    print(f"{package} brings all {len(paths)} files {program} opens")
+
+
+if __name__ == "__main__":
+    main()
