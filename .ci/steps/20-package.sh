@@ -35,11 +35,21 @@ for want in qt6-qpa-plugins libqt6widgets6; do
   grep -qx "$want" <<<"$names" || { echo "Depends lacks $want: $depends" >&2; exit 1; }
 done
 
-if [ "$(dpkg-query -W -f='${Status}' corvale 2>/dev/null)" = "install ok installed" ]; then
+installed() { dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" {print $2}' | sort; }
+# Take off the package and whatever it pulled in, so the machine is left as found.
+before=$(installed)
+if grep -qx corvale <<<"$before"; then
   echo "note: a corvale package was installed before; it is replaced and removed at the end" >&2
 fi
-trap 'apt_get remove corvale' EXIT
-apt_get install "$deb"
+leave() {
+  apt_get remove corvale
+  local added
+  added=$(comm -13 <(echo "$before") <(installed))
+  [ -z "$added" ] || apt_get remove $added
+}
+trap leave EXIT
+# Recommends are left out: Depends alone must make the game run.
+apt_get install --no-install-recommends "$deb"
 
 for f in bin/corvale share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/{16x16,48x48,128x128}/apps/$id.png \
