@@ -7,10 +7,12 @@ Answers the five start-up messages and the name prompt with Enter, waits for
 the main window titled "Corvale- Mr. Nobody", closes it the way a window
 manager does (WM_DELETE_WINDOW) and expects exit status 0. No window manager
 runs, so the X input focus is set on every box before a key goes to it.
-With --screenshot it also opens the trade window and saves both windows.
+With --screenshot it also opens the trade window and saves the screen there
+(needs ImageMagick's import).
 """
 import argparse
 import os
+import random
 import subprocess
 import sys
 import tempfile
@@ -30,28 +32,29 @@ def fail(message):
     sys.exit(1)
 
 
-def free_display():
-    for number in range(90, 400):
-        if not os.path.exists(f"/tmp/.X{number}-lock") and \
-                not os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            return number
-    fail("no free X display number")
-
-
 def start_xvfb():
-    number = free_display()
-    server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + STEP_TIMEOUT
-    while time.monotonic() < deadline:
-        if server.poll() is not None:
-            fail("Xvfb exited at start")
-        try:
-            return server, f":{number}", display.Display(f":{number}")
-        except Exception:
-            time.sleep(0.1)
-    server.kill()
+    """Our own Xvfb on a free display. The screen gets an odd width of its own,
+    so that a server already running on that number is never mistaken for ours."""
+    for _ in range(20):
+        number = random.randrange(100, 1000)
+        width = 1024 + random.randrange(1, 256)
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{width}x768x24",
+                                   "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while server.poll() is None and time.monotonic() < deadline:
+            try:
+                dpy = display.Display(f":{number}")
+            except Exception:
+                time.sleep(0.1)
+                continue
+            if dpy.screen().width_in_pixels == width and server.poll() is None:
+                return server, f":{number}", dpy
+            dpy.close()
+            break
+        if server.poll() is None:
+            server.kill()
+        server.wait()
     fail("Xvfb did not come up")
 
 
@@ -151,6 +154,10 @@ def main():
             game = subprocess.Popen([game_path], env=env)
             answer_startup(dpy, game, app_title)
             main_window = wait_for(dpy, game, MAIN_TITLE)
+            # No frame without a window manager: the inner area is the whole window.
+            place = main_window.get_geometry()
+            if (place.x, place.y, place.width, place.height) != (257, 105, 427, 524):
+                fail(f"main window at {place.x},{place.y} {place.width}x{place.height}")
             if args.screenshot:
                 take_screenshot(dpy, game, name, main_window, args.screenshot)
             close_window(dpy, main_window)
