@@ -4,7 +4,7 @@
 
 namespace corvale::ui {
 
-// "/usr/games/corvale" -> "Corvale", "FISH.EXE" -> "Fish": the base name up to
+// "games/corvale" -> "Corvale", "FISH.EXE" -> "Fish": the base name up to
 // its first ".", first letter upper case, the rest lower case.
 QString titleFromPath(const QString& path);
 // The title of this run, from argv[0].

@@ -45,7 +45,8 @@ QPushButton* addButton(QWidget& window, const QString& name, const QString& capt
     auto* button = new QPushButton(caption, &window);
     button->setObjectName(name);
     button->setGeometry(left, top, width, height);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -196,11 +197,20 @@ void TForm1::closeEvent(QCloseEvent* event)
     QApplication::quit();
 }
 
+// The frame's size is known only once the window manager has framed the
+// window, which it tells with a move; until then the inner area is the whole.
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!framed_)
         QTimer::singleShot(0, this, [this] { framed_ = ui::fitFrame(*this, kWidth, kHeight); });
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!framed_ && isVisible())
+        framed_ = ui::fitFrame(*this, kWidth, kHeight);
 }
 
 } // namespace corvale::ui

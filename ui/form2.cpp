@@ -61,7 +61,7 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs) : Form1(form1), dialogs(dialogs)
     for (int n = 0; n < 10; ++n) {
         auto* button = new QPushButton(QString::fromUtf8(kTrades[n].caption), this);
         button->setObjectName(QStringLiteral("Button%1").arg(n + 2));
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
         button->setGeometry(n < 5 ? 488 : 576, 154 + 25 * (n % 5), 89, 26);
         connect(button, &QPushButton::clicked, this,
                 [this, n] { guarded([this, n] { tradeClick(n); }); });
@@ -69,7 +69,7 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs) : Form1(form1), dialogs(dialogs)
     }
     Button1 = new QPushButton(QStringLiteral("Back"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
+    Button1->setAutoDefault(true);
     Button1->setGeometry(280, 328, 129, 49);
     Button1->setFont(sansFont(13));
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
@@ -140,11 +140,19 @@ void TForm2::Button1Click()
     Form1.Timer1->setEnabled(true);
 }
 
+// As for the main window: the frame's size comes with the window manager's move.
 void TForm2::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!framed_)
         QTimer::singleShot(0, this, [this] { framed_ = fitFrame(*this, kWidth, kHeight); });
+}
+
+void TForm2::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!framed_ && isVisible())
+        framed_ = fitFrame(*this, kWidth, kHeight);
 }
 
 } // namespace corvale::ui

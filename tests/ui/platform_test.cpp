@@ -100,7 +100,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "/usr/games/corvale" << "Corvale";
+        QTest::newRow("installed") << "games/corvale" << "Corvale";
         QTest::newRow("cut at first dot") << "bin/fish.shop.exe" << "Fish";
         QTest::newRow("rest lower case") << "CORVALE" << "Corvale";
         QTest::newRow("first kept upper") << "./Corvale" << "Corvale";

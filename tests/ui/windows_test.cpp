@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QWindow>
@@ -118,12 +119,14 @@ private slots:
         QCOMPARE(game.form1.Weekbox->text(), "3");
     }
 
-    // Feed pays at once and marks the button; the week then ages the stock.
+    // Feed (here from the keyboard) pays at once and marks the button; the
+    // week then ages the stock.
     void feedThenAWeek()
     {
         Game game;
         game.start();
-        game.click(game.form1.Button2);
+        game.form1.Button2->setFocus();
+        QTest::keyClick(game.form1.Button2, Qt::Key_Return);
         QCOMPARE(game.form1.Button2->text(), "Fed");
         QCOMPARE(game.form1.Moneybox->text(), "99.875");
         game.click(game.form1.Button2);  // paid already: nothing more
@@ -418,7 +421,8 @@ private slots:
     }
 
     // Header cells are neither selectable nor current; ordinary cells take
-    // the arrow keys; no cell can be edited.
+    // the arrow keys and clicks; no cell can be edited; only the main grid's
+    // column borders can be dragged.
     void gridCells()
     {
         Game game;
@@ -428,6 +432,17 @@ private slots:
         grid.setCurrentCell(0, 1);
         QTest::keyClick(&grid, Qt::Key_Left);
         QCOMPARE(grid.currentColumn(), 1);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualItemRect(grid.item(2, 0)).center());
+        QCOMPARE(grid.currentColumn(), 1);
+        QCOMPARE(grid.currentRow(), 0);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualItemRect(grid.item(2, 3)).center());
+        QCOMPARE(grid.currentColumn(), 3);
+        QCOMPARE(grid.currentRow(), 2);
+        QCOMPARE(grid.horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
+        QCOMPARE(game.form2.Grid2->horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
+        grid.setCurrentCell(0, 1);
         QTest::keyClick(&grid, Qt::Key_Right);
         QTest::keyClick(&grid, Qt::Key_Down);
         QCOMPARE(grid.currentColumn(), 2);
