@@ -143,6 +143,7 @@ class Soak:
                 self.money = value
                 return
         self.fault(f"{kind} money box moved to {text} while the book says {self.money!r}")
+        self.money = value  # one fault, not a cascade of them
 
     def check_week(self, text):
         if text != str(self.last_week):
@@ -256,8 +257,8 @@ class Soak:
         if prompt == "What is your name?":
             typed = self.rng.choice(answers.NAMES)
         else:
-            typed = self.rng.choice(answers.QUANTITIES)
-        how = self.rng.choice(["OK", "OK", "Return", "Return", "Cancel", "Escape", "close box"])
+            typed = self.rng.choice(answers.GOOD if self.rng.random() < 0.6 else answers.BAD)
+        how = self.rng.choice(["OK"] * 3 + ["Return"] * 2 + ["Cancel", "Escape", "close box"])
         if how in ("OK", "Return"):
             got = d.set_text(typed)
             if got != typed[:255]:
@@ -292,7 +293,7 @@ class Soak:
             self.pending = None
         # The rules check no sign: a confirmed negative trade makes counts
         # negative by design, so the soak never says yes to one.
-        options = ["Yes", "Return", "No", "Escape", "close box"] if quantity >= 0 else \
+        options = ["Yes"] * 3 + ["Return", "No", "Escape", "close box"] if quantity >= 0 else \
             ["No", "Escape", "close box"]
         how = self.rng.choice(options)
         if how in ("Yes", "Return"):
@@ -313,7 +314,7 @@ class Soak:
         feed = "Fed" if "Fed" in main.buttons else "Feed"
         if trade is None:
             # Watching the weeks go by is a move too: without it no week would pass.
-            choices = [("main", feed)] * 2 + [("main", "Buy/Sell Fish")] + [("none", "wait")] * 3
+            choices = [("main", feed)] * 2 + [("main", "Buy/Sell Fish")] + [("none", "wait")] * 2
         else:
             choices = [("trade", b) for b in TRADE_BUTTONS] + [("trade", "Back")] * 6 + \
                 [("trade", "close box"), ("main", feed), ("main", "Buy/Sell Fish")]
