@@ -13,8 +13,13 @@ cmake --build "$build" -j2 --target corvale >/dev/null
 
 work=$(mktemp -d)
 pids=()
+# The game first, then its X server, which it would otherwise report gone.
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
