@@ -453,8 +453,7 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime,
                    ASAN_OPTIONS=f"log_path={logdir}/asan:detect_leaks=1:halt_on_error=1",
-                   UBSAN_OPTIONS=f"log_path={logdir}/ubsan:print_stacktrace=1:halt_on_error=1",
-                   LSAN_OPTIONS=f"suppressions={os.path.join(HERE, 'lsan.supp')}")
+                   UBSAN_OPTIONS=f"log_path={logdir}/ubsan:print_stacktrace=1:halt_on_error=1")
         screen = Screen(x.name)
         proc = subprocess.Popen([args.game], env=env, stdin=subprocess.DEVNULL)
         soak = None
