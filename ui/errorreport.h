@@ -3,7 +3,6 @@
 // is abandoned, a stop box tells the player, and the game goes on.
 #include <QString>
 
-#include <exception>
 #include <string>
 
 namespace corvale::ui {

@@ -114,9 +114,9 @@ void TForm1::FormShow()
     state.playerName =
         dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
     setWindowTitle(qs("Corvale- " + state.playerName));
+    const QStringList headers{"Fish", "Baby Fish", "Young Fish", "Adult Fish"};
     for (int column = 0; column < 4; ++column)
-        Grid->setCell(column, 0,
-                      QStringList{"Fish", "Baby Fish", "Young Fish", "Adult Fish"}[column]);
+        Grid->setCell(column, 0, headers[column]);
     for (FishKind kind : kAllKinds)
         Grid->setCell(0, static_cast<int>(kind) + 1, QString::fromUtf8(info(kind).label));
     Grid->setColWidths({70, 80, 90, 80});

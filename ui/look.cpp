@@ -65,10 +65,6 @@ QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int lef
     return field;
 }
 
-} // namespace corvale::ui
-
-namespace corvale::ui {
-
 bool fitFrame(QWidget& window, int width, int height)
 {
     const QRect frame = window.frameGeometry();

@@ -25,10 +25,6 @@ QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, i
 // A read-only figure, announced with its label's caption.
 QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int left, int top);
 
-} // namespace corvale::ui
-
-namespace corvale::ui {
-
 // Shrinks the inner area so that the whole window, frame included, has the
 // given size; true once the window system has told the frame's size.
 bool fitFrame(QWidget& window, int width, int height);
