@@ -126,6 +126,18 @@ def answer_startup(dpy, game, app_title):
     gone(dpy, prompt)
 
 
+def has_fish_icon(dpy, window):
+    """_NET_WM_ICON holds width, height and the pixels of each size, one after another."""
+    icon = window.get_full_property(dpy.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+    data = list(icon.value) if icon is not None else []
+    sizes = []
+    while len(data) >= 2:
+        width, height = data[0], data[1]
+        sizes.append((width, height))
+        data = data[2 + width * height:]
+    return (16, 16) in sizes
+
+
 def close_window(dpy, window):
     protocols = dpy.intern_atom("WM_PROTOCOLS")
     delete = dpy.intern_atom("WM_DELETE_WINDOW")
@@ -158,6 +170,8 @@ def main():
             place = main_window.get_geometry()
             if (place.x, place.y, place.width, place.height) != (257, 105, 427, 524):
                 fail(f"main window at {place.x},{place.y} {place.width}x{place.height}")
+            if not has_fish_icon(dpy, main_window):
+                fail("the main window carries no 16 x 16 icon")
             if args.screenshot:
                 take_screenshot(dpy, game, name, main_window, args.screenshot)
             close_window(dpy, main_window)
