@@ -133,15 +133,25 @@ def one_run(screen, exe, dialogs, env, log, idle, is_game):
         main, _ = prog.answer_dialogue()
         time.sleep(0.2)
         cpu0, sw0 = proc_cpu(prog.proc.pid)
-        time.sleep(idle)
+        end = now_ns() + int(idle * 1e9)
+        # Blocked on the X connection, not polling: wakes only when the
+        # program puts up a window (the game's first starvation box).
+        box = prog.s.wait("map", prog.proc.pid, idle)
+        boxed = proc_cpu(prog.proc.pid) if box else None
+        left = end - now_ns()
+        if left > 0:
+            time.sleep(left / 1e9)
         cpu1, sw1 = proc_cpu(prog.proc.pid)
         if is_game:
             open_trade_window(prog, main)
         else:
             time.sleep(0.3)
         hwm, pss = proc_memory(prog.proc.pid)
-        return {"startup": startup / 1e6, "hwm": hwm, "pss": pss,
-                "cpu": (cpu1 - cpu0) / 1e6, "wakeups": sw1 - sw0}
+        out = {"startup": startup / 1e6, "hwm": hwm, "pss": pss,
+               "cpu": (cpu1 - cpu0) / 1e6, "wakeups": sw1 - sw0}
+        if boxed:
+            out["after_box"] = ((cpu1 - boxed[0]) / 1e6, sw1 - boxed[1], (end - box[1]) / 1e9)
+        return out
     finally:
         prog.stop(main)
 
@@ -212,6 +222,13 @@ def table(game, floor, idle, clock):
         fm, fs = spread([r[key] for r in floor], fmt)
         ratio = f"{gm / fm:.2f}" if fm else "-"
         out.append(f"| {label} | {gs} | {fs} | {ratio} | {goal} |")
+    quiet = [r["after_box"] for r in game if "after_box" in r]
+    if quiet:
+        _, cs = spread([q[0] for q in quiet], lambda v: f"{v:.2f}")
+        _, ws = spread([q[1] for q in quiet], lambda v: f"{v:.0f}")
+        secs = statistics.median(q[2] for q in quiet)
+        out.append(f"| of which after the first starvation box was up (~{secs:.0f} s, clock stopped): "
+                   f"CPU (ms) / context switches | {cs} / {ws} | | | |")
     errors, cpu, switches, span = clock
     if errors:
         _, es = spread(errors, lambda v: f"{v:+.2f}")
@@ -219,8 +236,13 @@ def table(game, floor, idle, clock):
         out.append(f"| week length - 5000 ms, {len(errors)} weeks (ms) | {es} | | | within 10 |")
         out.append(f"| worst week error (ms) | {worst:+.2f} | | | within 10 |")
         out.append(f"| drift (ms per week) | {slope(errors):+.3f} | | | 0 |")
-        out.append(f"| CPU / context switches over {span:.0f} s of weeks, one box a week | "
-                   f"{cpu:.1f} ms / {switches} | | | |")
+        per = 60 / span
+        fcpu = statistics.median(r["cpu"] for r in floor) * 60 / idle
+        fsw = statistics.median(r["wakeups"] for r in floor) * 60 / idle
+        out.append(f"| per minute of weeks, one starvation box a week dismissed at once: CPU (ms) "
+                   f"/ context switches ({span:.0f} s measured; floor: its idle per minute) | "
+                   f"{cpu * per:.1f} / {switches * per:.0f} | {fcpu:.2f} / {fsw:.0f} | "
+                   f"{cpu * per / fcpu if fcpu else 0:.0f} / {switches * per / fsw if fsw else 0:.0f} | |")
     return "\n".join(out)
 
 
