@@ -58,7 +58,7 @@ wait_gone() {
 }
 press() { xdotool windowfocus --sync "$1" key "$2"; wait_gone "$1"; }
 
-for _ in 1 2 3 4 5; do press "$(wait_window Corvale)" Return; done
+for _ in 1 2 3 4 5; do press "$(wait_window corvale)" Return; done
 press "$(wait_window 'What is your name\?')" Return
 main=$(wait_window 'Corvale- Mr. Nobody')
 # Buy/Sell Fish, at the middle of the button.

@@ -12,7 +12,7 @@ QString titleFromPath(const QString& path)
     const QString stem = name.left(name.indexOf(u'.'));
     if (stem.isEmpty())
         return stem;
-    return stem.left(1).toUpper() + stem.mid(1).toLower();
+    return stem.left(1) + stem.mid(1).toLower();
 }
 
 QString appTitle()

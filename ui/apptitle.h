@@ -4,8 +4,8 @@
 
 namespace corvale::ui {
 
-// "games/corvale" -> "Corvale", "FISH.EXE" -> "Fish": the base name up to
-// its first ".", first letter upper case, the rest lower case.
+// "games/corvale" -> "corvale", "FISH.EXE" -> "Fish": the base name up to
+// its first ".", the first letter as it stands, the rest lower case.
 QString titleFromPath(const QString& path);
 // The title of this run, from argv[0].
 QString appTitle();

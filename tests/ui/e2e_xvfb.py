@@ -154,7 +154,7 @@ def main():
     args = parser.parse_args()
     game_path = os.path.abspath(args.game)
     base = os.path.basename(game_path).split(".")[0]
-    app_title = base[:1].upper() + base[1:].lower()
+    app_title = base[:1] + base[1:].lower()
 
     server, name, dpy = start_xvfb()
     game = None

@@ -100,8 +100,8 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "games/corvale" << "Corvale";
-        QTest::newRow("cut at first dot") << "bin/fish.shop.exe" << "Fish";
+        QTest::newRow("installed") << "games/corvale" << "corvale";
+        QTest::newRow("cut at first dot") << "bin/Fish.shop.exe" << "Fish";
         QTest::newRow("rest lower case") << "CORVALE" << "Corvale";
         QTest::newRow("first kept upper") << "./Corvale" << "Corvale";
         QTest::newRow("dot first") << ".hidden" << "";
