@@ -74,7 +74,6 @@ class Soak:
         self.name = None
         self.booked = 0.0             # what the last answer put in the book
         self.booked_sale = 0.0        # the proceeds of a sale just answered Yes
-        self.vanished = 0             # objects that went away while we read them
         self.verbose = False
         self.t0 = time.monotonic()
 
@@ -197,12 +196,13 @@ class Soak:
         self.dialogs += 1
         self.actions += 1
         self.booked = 0.0
+        just_sold, self.booked_sale = self.booked_sale, 0.0
         if d.role.value_nick == "dialog" and d.edits:
             how = self.answer_prompt(d)
         elif "Yes" in d.buttons:
             how = self.answer_confirm(d)
         else:
-            how = self.answer_message(d)
+            how = self.answer_message(d, just_sold)
         self.trace(f"'{d.title}': {d.text()[:60]!r} -> {how}")
         if not self.settle(d):
             # One more try the plain way before calling it a fault; a yes
@@ -212,14 +212,13 @@ class Soak:
             if not self.settle(d):
                 self.fault(f"'{d.title}' did not close on {how}")
 
-    def answer_message(self, d):
+    def answer_message(self, d, just_sold):
         text = d.text()
-        if text == CANNOT_SELL and self.booked_sale:
+        if text == CANNOT_SELL and just_sold:
             # The rules say a yes to a sale is final; this game took it back.
-            self.money -= self.booked_sale
+            self.money -= just_sold
             self.mismatch("a sale answered Yes was then refused with "
                           f"{CANNOT_SELL!r} (a week had passed under the confirmation)")
-        self.booked_sale = 0.0
         if self.pending is not None:
             typed, q = self.pending
             self.pending = None
@@ -354,27 +353,26 @@ class Soak:
                 self.step()
             except view.Gone as e:
                 # Windows come and go under our feet; only a silent game is a fault.
-                self.vanished += 1
                 if not self.g.alive():
                     raise
                 print(f"soak: (moved on: {e})", flush=True)
 
     def step(self):
-        if True:
-            main, trade, dialogs = self.look()
-            if dialogs:
-                self.answer(dialogs[-1])
-                main, trade, dialogs = self.look()
-                if not dialogs:
-                    self.check(main, trade)
-                return
-            if main is None:
-                time.sleep(0.1)
-                return
-            moved = self.act(main, trade)
+        """Answers the newest dialog, or makes one move; then reads and checks."""
+        main, trade, dialogs = self.look()
+        if dialogs:
+            self.answer(dialogs[-1])
             main, trade, dialogs = self.look()
             if not dialogs:
-                self.check(main, trade, moved)
+                self.check(main, trade)
+            return
+        if main is None:
+            time.sleep(0.1)
+            return
+        moved = self.act(main, trade)
+        main, trade, dialogs = self.look()
+        if not dialogs:
+            self.check(main, trade, moved)
 
     def finish(self):
         """Stops the clock, answers what is open, presses Close: the game must end with 0."""
