@@ -33,20 +33,32 @@ class Failed(Exception):
 
 
 def proc_cpu(pid):
-    """(ns on a CPU, context switches) summed over the process's threads."""
-    ns = switches = 0
+    """{thread id: (ns on a CPU, context switches)} of the process."""
+    out = {}
     task = f"/proc/{pid}/task"
     for tid in os.listdir(task):
         try:
             with open(f"{task}/{tid}/schedstat") as f:
-                ns += int(f.read().split()[0])
+                ns = int(f.read().split()[0])
+            switches = 0
             with open(f"{task}/{tid}/status") as f:
                 for line in f:
                     if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
                         switches += int(line.split()[1])
+            out[tid] = (ns, switches)
         except (FileNotFoundError, ProcessLookupError):
             pass
-    return ns, switches
+    return out
+
+
+def cpu_delta(before, after):
+    """(ms, context switches) between two readings; a thread born in between counts whole."""
+    ns = sw = 0
+    for tid, (n, s) in after.items():
+        n0, s0 = before.get(tid, (0, 0))
+        ns += n - n0
+        sw += s - s0
+    return ns / 1e6, sw
 
 
 def proc_memory(pid):
@@ -89,12 +101,15 @@ class Program:
         """Answers the start-up dialogue; returns (main window, ns when the last box left)."""
         win = self.first
         left = None
-        for _ in range(self.dialogs):
+        self.gaps = []  # one box gone to the next on screen: what putting up a box costs
+        for i in range(self.dialogs):
             left = self.dismiss(win)
             got = self.s.wait("map", self.proc.pid, 10)
             if not got:
                 raise Failed("the start-up dialogue stopped")
             win = got[0]
+            if i < self.dialogs - 2:
+                self.gaps.append((got[1] - left) / 1e6)
         return win, left
 
     def dismiss(self, win, settle=0.05):
@@ -132,7 +147,7 @@ def one_run(screen, exe, dialogs, env, log, idle, is_game):
         startup = prog.start()
         main, _ = prog.answer_dialogue()
         time.sleep(0.2)
-        cpu0, sw0 = proc_cpu(prog.proc.pid)
+        cpu0 = proc_cpu(prog.proc.pid)
         end = now_ns() + int(idle * 1e9)
         # Blocked on the X connection, not polling: wakes only when the
         # program puts up a window (the game's first starvation box).
@@ -141,16 +156,17 @@ def one_run(screen, exe, dialogs, env, log, idle, is_game):
         left = end - now_ns()
         if left > 0:
             time.sleep(left / 1e9)
-        cpu1, sw1 = proc_cpu(prog.proc.pid)
+        cpu1 = proc_cpu(prog.proc.pid)
         if is_game:
             open_trade_window(prog, main)
         else:
             time.sleep(0.3)
         hwm, pss = proc_memory(prog.proc.pid)
-        out = {"startup": startup / 1e6, "hwm": hwm, "pss": pss,
-               "cpu": (cpu1 - cpu0) / 1e6, "wakeups": sw1 - sw0}
+        ms, switches = cpu_delta(cpu0, cpu1)
+        out = {"startup": startup / 1e6, "hwm": hwm, "pss": pss, "cpu": ms, "wakeups": switches,
+               "gaps": prog.gaps}
         if boxed:
-            out["after_box"] = ((cpu1 - boxed[0]) / 1e6, sw1 - boxed[1], (end - box[1]) / 1e9)
+            out["after_box"] = cpu_delta(boxed, cpu1) + ((end - box[1]) / 1e9,)
         return out
     finally:
         prog.stop(main)
@@ -176,7 +192,7 @@ def clock_run(screen, exe, env, log, weeks):
     try:
         prog.start()
         main, left = prog.answer_dialogue()
-        cpu0, sw0 = proc_cpu(prog.proc.pid)
+        cpu0 = proc_cpu(prog.proc.pid)
         t_start = now_ns()
         for _ in range(weeks):
             got = prog.s.wait("map", prog.proc.pid, 2 * WEEK_NS / 1e9)
@@ -185,9 +201,9 @@ def clock_run(screen, exe, env, log, weeks):
             box, shown = got
             errors.append((shown - left - WEEK_NS) / 1e6)
             left = prog.dismiss(box, settle=0)
-        cpu1, sw1 = proc_cpu(prog.proc.pid)
+        ms, switches = cpu_delta(cpu0, proc_cpu(prog.proc.pid))
         span = (now_ns() - t_start) / 1e9
-        return errors, (cpu1 - cpu0) / 1e6, sw1 - sw0, span
+        return errors, ms, switches, span
     finally:
         prog.stop(main)
 
@@ -230,6 +246,10 @@ def table(game, floor, idle, clock):
         out.append(f"| of which after the first starvation box was up (~{secs:.0f} s, clock stopped): "
                    f"CPU (ms) / context switches | {cs} / {ws} | | | |")
     errors, cpu, switches, span = clock
+    gaps = [g for r in game for g in r["gaps"]]
+    if gaps:
+        _, gs = spread(gaps, lambda v: f"{v:.2f}")
+        out.append(f"| start-up: one message box gone to the next on screen (ms) | {gs} | | | |")
     if errors:
         _, es = spread(errors, lambda v: f"{v:+.2f}")
         worst = max(errors, key=abs)
