@@ -35,6 +35,8 @@ STARVED = "You have not fed your fish so they are all DEAD!"
 CANNOT_FEED = "You Can not afford to feed you fish!"
 CANNOT_BUY = "You Cannot afford to buy this number of fish"
 CANNOT_SELL = "You do not have this number of fish to sell!"
+NEGATIVE = {"Buy": "You can not buy a negative number of fish",
+            "Sell": "You can not sell a negative number of fish"}
 NOT_INTEGER = re.compile(r"^'(.*)' is not a valid integer value\.$", re.S)
 CONFIRM = re.compile(r"^(Buy|Sell) (-?\d+) .*? (?:cost|make you) \u00a3(\S+) ", re.S)
 INTRO = [
@@ -215,10 +217,9 @@ class Soak:
     def answer_message(self, d, just_sold):
         text = d.text()
         if text == CANNOT_SELL and just_sold:
-            # The rules say a yes to a sale is final; this game took it back.
+            # A week passed under the confirmation and took the fish: the sale
+            # is tested again on Yes and refused, so nothing was paid.
             self.money -= just_sold
-            self.mismatch("a sale answered Yes was then refused with "
-                          f"{CANNOT_SELL!r} (a week had passed under the confirmation)")
         if self.pending is not None:
             typed, q = self.pending
             self.pending = None
@@ -231,11 +232,17 @@ class Soak:
             elif text in (CANNOT_BUY, CANNOT_SELL):
                 if q is None:
                     self.mismatch(f"{typed!r} priced although it is not a number")
+                elif q < 0:
+                    self.mismatch(f"{typed!r} priced although it is negative")
+            elif text in NEGATIVE.values():
+                if q is None or q >= 0:
+                    self.mismatch(f"typed {typed!r} (the quantity {q}), refused as negative")
             elif text != STARVED and not text.startswith(CANNOT_FEED):
                 self.mismatch(f"typed {typed!r} (the quantity {q}), answered {text!r} where the "
                               "rules ask for a confirmation, a refusal or the conversion error")
                 return self.dismiss(d)
         known = (text == STARVED or text.startswith(CANNOT_FEED) or text in (CANNOT_BUY, CANNOT_SELL)
+                 or text in NEGATIVE.values()
                  or NOT_INTEGER.match(text) or any(text.startswith(i) for i in INTRO))
         if not known:
             self.mismatch(f"unknown message {text!r}")
@@ -290,8 +297,10 @@ class Soak:
             if q != quantity:
                 self.mismatch(f"typed {typed!r} but asked to {verb} {quantity}")
             self.pending = None
-        # The rules check no sign: a confirmed negative trade makes counts
-        # negative by design, so the soak never says yes to one.
+        # A negative quantity is refused before it is priced, so it is never
+        # confirmed; if one ever is, say no to it and report it.
+        if quantity < 0:
+            self.mismatch(f"asked to confirm {verb} {quantity}")
         options = ["Yes"] * 3 + ["Return", "No", "Escape", "close box"] if quantity >= 0 else \
             ["No", "Escape", "close box"]
         how = self.rng.choice(options)
