@@ -25,6 +25,14 @@ protected:
 
     std::int32_t& adults(FishKind k) { return state.count(k, AgeClass::Adult); }
 
+    // A week passes inside the confirmation box: the first hook runs in the
+    // quantity prompt and arms the second, which runs in the confirmation.
+    void weekDuringConfirmation()
+    {
+        dialogs.whileOpen = [this] { dialogs.whileOpen = [this] { weekStep(state, clock); }; };
+    }
+    FakeDialogs clock;  // hears the starvation message of that week
+
     bool buy(FishKind k, const std::string& answer, ModalResult confirm = mrYes)
     {
         dialogs.inputs.push_back(answer);
@@ -217,10 +225,7 @@ TEST_F(Trade, ASaleConfirmedAfterAFedWeekSellsFromTheLiveStock)
     state.fed = true;
     dialogs.inputs = {"2"};
     dialogs.confirms = {mrYes};
-    FakeDialogs clock;
-    dialogs.whileOpen = [&] {
-        dialogs.whileOpen = [&] { weekStep(state, clock); };  // ticks inside the confirmation
-    };
+    weekDuringConfirmation();
     EXPECT_TRUE(sellAction(state, FishKind::Gold, dialogs));
     EXPECT_EQ(adults(FishKind::Gold), 7) << "5 + 4 grown up, less the 2 sold";
     EXPECT_EQ(state.count(FishKind::Gold, AgeClass::Baby), 2);
@@ -235,8 +240,7 @@ TEST_F(Trade, ASaleConfirmedAfterTheFishStarvedIsRefused)
         dialogs.transcript.clear();
         dialogs.inputs = {"2"};
         dialogs.confirms = {answer};
-        FakeDialogs clock;
-        dialogs.whileOpen = [&] { dialogs.whileOpen = [&] { weekStep(state, clock); }; };
+        weekDuringConfirmation();
         EXPECT_FALSE(sellAction(state, FishKind::Angel, dialogs));
         EXPECT_EQ(adults(FishKind::Angel), 0);
         EXPECT_EQ(state.money, 100.0);
@@ -251,8 +255,7 @@ TEST_F(Trade, APurchaseConfirmedAfterAFedWeekAddsToTheLiveStock)
     state.fed = true;
     dialogs.inputs = {"2"};
     dialogs.confirms = {mrYes};
-    FakeDialogs clock;
-    dialogs.whileOpen = [&] { dialogs.whileOpen = [&] { weekStep(state, clock); }; };
+    weekDuringConfirmation();
     EXPECT_TRUE(buyAction(state, FishKind::Cat, dialogs));
     EXPECT_EQ(adults(FishKind::Cat), 6);
     EXPECT_EQ(state.money, 95.0);
