@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <memory>
-
 namespace corvale::ui {
 
 namespace {
@@ -52,39 +50,15 @@ private:
 
 } // namespace
 
-namespace {
-
-std::unique_ptr<QMessageBox> newMessageBox()
-{
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, appTitle(), QString());
-    box->setTextFormat(Qt::PlainText);
-    box->setWindowModality(Qt::ApplicationModal);
-    QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box->setDefaultButton(ok);
-    box->setEscapeButton(ok);
-    return box;
-}
-
-} // namespace
-
-QtDialogs::QtDialogs() = default;
-QtDialogs::~QtDialogs() = default;
-
-// The weekly message comes back every five seconds when nobody feeds: one box
-// kept for it puts it on screen in a fraction of the time a new one takes.
-// A message raised while that box is open (a tick inside it) gets a box of its own.
 void QtDialogs::ShowMessage(const std::string& text)
 {
-    if (!messageBox_)
-        messageBox_ = newMessageBox();
-    std::unique_ptr<QMessageBox> own;
-    QMessageBox* box = messageBox_.get();
-    if (box->isVisible()) {
-        own = newMessageBox();
-        box = own.get();
-    }
-    box->setText(qs(text));
-    box->exec();
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
 }
 
 std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,

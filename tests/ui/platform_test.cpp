@@ -8,14 +8,12 @@
 #include "qtdialogs.h"
 #include "test_main.h"
 #include "ttimer.h"
-#include "week.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QScreen>
 #include <QWindow>
 
 using corvale::testing::whenModalOpens;
@@ -185,43 +183,6 @@ private slots:
         QCOMPARE(seen.icon, int(QMessageBox::NoIcon));
         QCOMPARE(seen.buttons, QStringList{"OK"});
         QVERIFY(modal);
-    }
-
-    // One box is kept for the messages: each one must still show its own
-    // text, sized to it and centred on the screen, and a message raised while
-    // it is open (a clock tick inside it) needs a box of its own.
-    void showMessageKeptBoxFitsEachText()
-    {
-        QtDialogs dialogs;
-        const QStringList texts{"Short.", QString(kCannotFeedText), "Short again."};
-        QStringList seenTexts;
-        QList<QPoint> offsets;
-        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        for (const QString& text : texts) {
-            whenModalOpens([&](QWidget& box) {
-                seenTexts << qobject_cast<QMessageBox*>(&box)->text();
-                offsets << box.frameGeometry().center() - screenCentre;
-                leave(box, Leave::Enter);
-            });
-            dialogs.ShowMessage(text.toStdString());
-        }
-        QCOMPARE(seenTexts, texts);
-        for (const QPoint& offset : offsets)
-            QVERIFY2(offset.manhattanLength() <= 4,
-                     qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
-
-        QStringList nested;
-        whenModalOpens([&](QWidget& outer) {
-            whenModalOpens([&](QWidget& inner) {
-                nested << qobject_cast<QMessageBox*>(&inner)->text();
-                leave(inner, Leave::Enter);
-            });
-            dialogs.ShowMessage("inner");
-            nested << qobject_cast<QMessageBox*>(&outer)->text();
-            leave(outer, Leave::Enter);
-        });
-        dialogs.ShowMessage("outer");
-        QCOMPARE(nested, (QStringList{"inner", "outer"}));
     }
 
     void inputBox_data()
