@@ -250,13 +250,17 @@ class Soak:
 
     def dismiss(self, d):
         how = self.rng.choice(["OK", "OK", "Return", "Escape", "close box"])
-        if how == "OK":
-            d.press("OK")
+        self.leave(d, how, ("OK",))
+        return how
+
+    def leave(self, d, how, buttons):
+        """Presses one of the box's buttons, its close box, or a key."""
+        if how in buttons:
+            d.press(how)
         elif how == "close box":
             self.close_box(d.title)
         else:
             self.key(d, how)
-        return how
 
     def answer_prompt(self, d):
         prompt = d.text()
@@ -276,12 +280,7 @@ class Soak:
             self.name = result
         else:
             self.pending = (result, answers.str_to_int(result))
-        if how in ("OK", "Cancel"):
-            d.press(how)
-        elif how == "close box":
-            self.close_box(d.title)
-        else:
-            self.key(d, how)
+        self.leave(d, how, ("OK", "Cancel"))
         return how
 
     def answer_confirm(self, d):
@@ -309,12 +308,7 @@ class Soak:
             self.money += self.booked
             if verb == "Sell":
                 self.booked_sale = amount
-        if how in ("Yes", "No"):
-            d.press(how)
-        elif how == "close box":
-            self.close_box(d.title)
-        else:
-            self.key(d, how)
+        self.leave(d, how, ("Yes", "No"))
         return how
 
     def act(self, main, trade):
