@@ -39,17 +39,6 @@ constexpr std::array kIntro{
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-QPushButton* addButton(QWidget& window, const QString& name, const QString& caption, int left,
-                       int top, int width, int height)
-{
-    auto* button = new QPushButton(caption, &window);
-    button->setObjectName(name);
-    button->setGeometry(left, top, width, height);
-    // Enter presses the button that has the focus, as Space does.
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs) : dialogs(dialogs)

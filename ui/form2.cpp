@@ -59,18 +59,14 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs) : Form1(form1), dialogs(dialogs)
     Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Sell Fish"), 584, 128, 60,
                       20, 16);
     for (int n = 0; n < 10; ++n) {
-        auto* button = new QPushButton(QString::fromUtf8(kTrades[n].caption), this);
-        button->setObjectName(QStringLiteral("Button%1").arg(n + 2));
-        button->setAutoDefault(true);
-        button->setGeometry(n < 5 ? 488 : 576, 154 + 25 * (n % 5), 89, 26);
+        auto* button = addButton(*this, QStringLiteral("Button%1").arg(n + 2),
+                                 QString::fromUtf8(kTrades[n].caption), n < 5 ? 488 : 576,
+                                 154 + 25 * (n % 5), 89, 26);
         connect(button, &QPushButton::clicked, this,
                 [this, n] { guarded([this, n] { tradeClick(n); }); });
         trade[n] = button;
     }
-    Button1 = new QPushButton(QStringLiteral("Back"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(true);
-    Button1->setGeometry(280, 328, 129, 49);
+    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Back"), 280, 328, 129, 49);
     Button1->setFont(sansFont(13));
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
 

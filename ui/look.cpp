@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -75,6 +76,17 @@ bool fitFrame(QWidget& window, int width, int height)
         return false;
     window.resize(width - extraWidth, height - extraHeight);
     return true;
+}
+
+QPushButton* addButton(QWidget& window, const QString& name, const QString& caption, int left,
+                       int top, int width, int height)
+{
+    auto* button = new QPushButton(caption, &window);
+    button->setObjectName(name);
+    button->setGeometry(left, top, width, height);
+    // Enter presses the button that has the focus, as Space does.
+    button->setAutoDefault(true);
+    return button;
 }
 
 } // namespace corvale::ui

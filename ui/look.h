@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace corvale::ui {
@@ -24,6 +25,9 @@ QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, i
                  int top, int width, int height, int pixels);
 // A read-only figure, announced with its label's caption.
 QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int left, int top);
+// A push button that Enter presses while it has the focus.
+QPushButton* addButton(QWidget& window, const QString& name, const QString& caption, int left,
+                       int top, int width, int height);
 
 // Shrinks the inner area so that the whole window, frame included, has the
 // given size; true once the window system has told the frame's size.
