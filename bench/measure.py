@@ -14,11 +14,13 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import Screen, Xvfb, now_ns  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
+from private_session import PrivateSession  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME_DIALOGS = 6      # five start-up messages and the name prompt
@@ -294,8 +296,9 @@ def main():
         return 2
 
     log = open(args.log, "ab") if args.log else subprocess.DEVNULL
-    with Xvfb() as x, tempfile.TemporaryDirectory(prefix="corvale-bench-") as runtime:
-        env = dict(os.environ, DISPLAY=x.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+    # Both programs get the runtime folder and session bus a desktop gives them.
+    with Xvfb() as x, PrivateSession() as session:
+        env = dict(os.environ, DISPLAY=x.name, QT_QPA_PLATFORM="xcb", **session.env)
         for var in ("WAYLAND_DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
             env.pop(var, None)
         screen = Screen(x.name)

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Checks that a package's dependencies bring every file its program opens.
+"""Checks that a package's dependencies bring every file its program needs.
 
-    deps_cover.py PACKAGE PROGRAM
+    deps_cover.py PACKAGE PROGRAM [--needs CATEGORY/PLUGIN ...]
 
-Runs PROGRAM on its own Xvfb until its first window is on screen, reads the
-files it has mapped then (libraries, plugins, fonts) and stops it.
+Runs PROGRAM on its own Xvfb, with a private session bus, until its first
+window is on screen, reads the files it has mapped then (libraries, plugins,
+fonts) and stops it.
 
 shlibdeps sees only the libraries an executable links to, not the plugins and
 fonts that Qt opens at run time. A fresh Debian machine has the Essential and
@@ -12,14 +13,27 @@ required packages and whatever apt pulls in for PACKAGE; where a dependency
 names alternatives, apt takes the first one, so only that one counts here, even
 when this machine happens to have another. A file that no package owns is
 skipped (caches, generated locales), except a shared library, which could not
-be there on a fresh machine either. Prints what is not covered; exit 1 if any.
+be there on a fresh machine either.
+
+Qt also loads plugins merely because they are installed (an image format, an
+input context): the program runs as well without them. So a plugin is judged
+only when it is one the program needs (--needs, as the plugin folder names
+it: platforms/libqxcb.so), and the libraries that only other plugins link are
+left out; each plugin named must be loaded. Everything else mapped is judged:
+what the executable and the needed plugins link, what they open by themselves,
+and the fonts. Prints what is not covered; exit 1 if any.
 """
+import argparse
 import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
+from private_session import PrivateSession  # noqa: E402
+
+PLUGIN = re.compile(r"/qt6/plugins/([^/]+/[^/]+)$")
 
 FIELDS = "${db:Status-Status}\t${Package}\t${Essential}\t${Priority}\t${Provides}\t${Depends}\t${Pre-Depends}\n"
 
@@ -82,38 +96,64 @@ def mapped_by(program):
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp"],
                               pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
-    game = None
     try:
-        with os.fdopen(read_end) as numbers, tempfile.TemporaryDirectory() as runtime:
+        with os.fdopen(read_end) as numbers, PrivateSession() as session:
             name = ":" + numbers.readline().strip()
-            env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+            env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", **session.env)
             env.pop("WAYLAND_DISPLAY", None)
             game = subprocess.Popen([program], env=env)
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."],
-                           env=env, check=True, timeout=30, stdout=subprocess.DEVNULL)
-            time.sleep(0.5)  # let the first paint load its fonts
-            with open(f"/proc/{game.pid}/maps") as maps:
-                return {fields[5] for fields in (line.split(maxsplit=5) for line in maps)
-                        if len(fields) == 6}
+            try:
+                subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."],
+                               env=env, check=True, timeout=30, stdout=subprocess.DEVNULL)
+                time.sleep(0.5)  # let the first paint load its fonts
+                with open(f"/proc/{game.pid}/maps") as maps:
+                    return {fields[5].strip() for fields in (line.split(maxsplit=5) for line in maps)
+                            if len(fields) == 6}
+            finally:
+                game.kill()
+                game.wait()
     finally:
-        if game is not None:
-            game.kill()
-            game.wait()
         server.terminate()
         server.wait()
 
 
+def linked(path):
+    """The shared libraries PATH loads with it, as ldd resolves them."""
+    out = subprocess.run(["ldd", path], capture_output=True, text=True).stdout
+    return {os.path.realpath(m.group(1)) for m in re.finditer(r"=> (/\S+)", out)}
+
+
+def judged(paths, program, needs, linked_by=linked, real=os.path.realpath):
+    """The paths that the program cannot run without, and the needed plugins
+    that were not loaded. A plugin outside `needs` is left out, and so is
+    every library that only such plugins link."""
+    plugins = {real(p): PLUGIN.search(p).group(1) for p in paths if PLUGIN.search(p)}
+    optional = [p for p, name in plugins.items() if name not in needs]
+    required = [real(program)] + [p for p, name in plugins.items() if name in needs]
+    keep = set().union(*(linked_by(p) for p in required))
+    only_optional = set().union(*(linked_by(p) for p in optional)) - keep
+    left_out = set(optional) | only_optional
+    unloaded = sorted(set(needs) - set(plugins.values()))
+    return [p for p in paths if real(p) not in left_out], unloaded
+
+
 def main():
-    package, program = sys.argv[1], sys.argv[2]
+    parser = argparse.ArgumentParser(description="Checks that PACKAGE brings what PROGRAM opens.")
+    parser.add_argument("package")
+    parser.add_argument("program")
+    parser.add_argument("--needs", action="append", default=[], metavar="CATEGORY/PLUGIN",
+                        help="a Qt plugin the program cannot do without (repeatable)")
+    args = parser.parse_args()
+    package, program = args.package, args.program
     packages, providers = installed()
     if package not in packages:
         sys.exit(f"{package} is not installed")
     base = [name for name, info in packages.items() if info["base"]]
     covered = closure([package] + base, packages, providers)
-    paths = sorted(p.strip() for p in mapped_by(program)
-                   if p.startswith("/") and os.path.isfile(p.strip()))
+    mapped = sorted(p for p in mapped_by(program) if p.startswith("/") and os.path.isfile(p))
+    paths, unloaded = judged(mapped, program, args.needs)
     found_by = owners(paths)
-    missing = []
+    missing = [f"{name} (a plugin it needs, not loaded)" for name in unloaded]
     for path in paths:
         found = found_by.get(path)
         if found is None:
@@ -125,7 +165,8 @@ def main():
         print("not brought by", package + ":", line)
     if missing:
         sys.exit(1)
-    print(f"{package} brings all {len(paths)} files {program} opens")
+    print(f"{package} brings all {len(paths)} files {program} needs "
+          f"({len(mapped) - len(paths)} more it opened are left out: plugins it can do without)")
 
 
 if __name__ == "__main__":

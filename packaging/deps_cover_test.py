@@ -5,7 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from deps_cover import closure, names  # noqa: E402
+from deps_cover import closure, judged, names  # noqa: E402
 
 
 class Names(unittest.TestCase):
@@ -43,6 +43,44 @@ class Closure(unittest.TestCase):
         self.assertNotIn("not-installed-here", got)
         self.assertEqual(closure(["fonts-liberation"], self.packages, self.providers),
                          {"fonts-liberation"})
+
+
+class Judged(unittest.TestCase):
+    """What the game opened with an SVG and an image-format plugin installed,
+    of which it needs only the SVG icon engine and the platform plugin."""
+    qt = "/usr/lib/x86_64-linux-gnu/qt6/plugins/"
+    lib = "/usr/lib/x86_64-linux-gnu/"
+    links = {
+        "/usr/games/corvale": {lib + "libQt6Widgets.so.6", lib + "libc.so.6"},
+        qt + "platforms/libqxcb.so": {lib + "libQt6XcbQpa.so.6", lib + "libc.so.6"},
+        qt + "iconengines/libqsvgicon.so": {lib + "libQt6Svg.so.6"},
+        # Loaded because it is installed; shares libc with the rest.
+        qt + "imageformats/libqtiff.so": {lib + "libtiff.so.6", lib + "libc.so.6"},
+    }
+    opened = sorted(set().union(links.keys(), *links.values(), {
+        lib + "libXcursor.so.1",                     # loaded by the platform plugin itself
+        "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    }))
+
+    def judge(self, needs):
+        return judged(self.opened, "/usr/games/corvale", needs,
+                      linked_by=lambda p: self.links.get(p, set()), real=lambda p: p)
+
+    def test_a_plugin_it_can_do_without_and_what_only_it_links_are_left_out(self):
+        paths, unloaded = self.judge(["platforms/libqxcb.so", "iconengines/libqsvgicon.so"])
+        self.assertEqual(unloaded, [])
+        self.assertNotIn(self.qt + "imageformats/libqtiff.so", paths)
+        self.assertNotIn(self.lib + "libtiff.so.6", paths)
+        for kept in (self.lib + "libc.so.6", self.lib + "libQt6Svg.so.6", self.lib + "libXcursor.so.1",
+                     self.qt + "iconengines/libqsvgicon.so", self.lib + "libQt6XcbQpa.so.6",
+                     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"):
+            self.assertIn(kept, paths)
+
+    def test_a_needed_plugin_is_judged_and_must_be_loaded(self):
+        paths, unloaded = self.judge(["platforms/libqxcb.so"])
+        self.assertNotIn(self.lib + "libQt6Svg.so.6", paths)
+        paths, unloaded = self.judge(["platforms/libqxcb.so", "platforminputcontexts/libibus.so"])
+        self.assertEqual(unloaded, ["platforminputcontexts/libibus.so"])
 
 
 if __name__ == "__main__":

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages from tools/deps.txt are missing.
+# Installs the Debian packages that are missing from the lists named.
+#   tools/install-deps.sh build [test] [docs]    (tools/deps/NAME.txt)
+# Waits for another apt or dpkg to finish rather than failing on its lock.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/deps.txt")
+[ $# -gt 0 ] || { echo "usage: $0 build|test|docs ..." >&2; exit 2; }
+wanted=()
+for list in "$@"; do
+  file="$here/deps/$list.txt"
+  [ -f "$file" ] || { echo "no package list $file" >&2; exit 2; }
+  mapfile -t -O "${#wanted[@]}" wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$file" | grep -v '^[[:space:]]*$')
+done
 missing=()
-for p in "${wanted[@]}"; do
+for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Ten minutes for a running apt, an unattended upgrade say, to let go of its locks.
+lock=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${lock[@]}" update -q
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -4,12 +4,13 @@
 #   tools/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/install-deps.sh"
+"$top/tools/install-deps.sh" build test
 
 dir="$top/build" sanitize=OFF
 if [ "${1:-}" = "--sanitize" ]; then dir="$top/build-asan" sanitize=ON; fi
 
-cmake -S "$top" -B "$dir" -DCORVALE_WERROR=ON -DCORVALE_SANITIZE="$sanitize"
+cmake -S "$top" -B "$dir" -DCORVALE_WERROR=ON -DCORVALE_SANITIZE="$sanitize" \
+  -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON
 cmake --build "$dir" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -1,16 +1,15 @@
 // Corvale: run a fish shop. Two windows over the game rules.
+#include "appicon.h"
 #include "application.h"
 #include "form1.h"
 #include "form2.h"
 #include "qtdialogs.h"
 
-#include <QIcon>
-
 int main(int argc, char** argv)
 {
     corvale::ui::Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVALE_APP_ID));
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/corvale.png")));
+    app.setWindowIcon(corvale::ui::appIcon());
 
     corvale::ui::QtDialogs dialogs;
     corvale::ui::TForm1 form1(dialogs);

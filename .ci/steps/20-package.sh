@@ -1,39 +1,40 @@
 #!/usr/bin/env bash
-# Builds the .deb, validates what it puts on a desktop, installs it as a player
-# would, plays the installed game's end-to-end test under Xvfb and removes the
-# package again, so the machine is left as it was found.
+# Builds the .deb, validates what it puts on a desktop, runs Debian's lintian on
+# it, installs it as a player would, checks that its dependencies bring what the
+# game needs (on this machine as it is, then with more Qt plugins installed),
+# plays the installed game's end-to-end test under Xvfb and removes the package
+# and whatever it pulled in again, so the machine is left as it was found.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="$top/build-pkg"
 id=org.corvale.corvale
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@"; }
+apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
 
-"$top/tools/install-deps.sh"
-# Only the game is installed, so cpack need not build the tests and benchmarks.
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCORVALE_WERROR=ON \
-  -DCORVALE_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-cmake --build "$build" -j2 --target corvale
+"$top/tools/install-deps.sh" build test
+bash "$top/tools/build-deb.sh"
 
 # Its hints (a category that leaves the game out of the Games menu) fail the step too.
 hints=$(desktop-file-validate "$build/packaging/$id.desktop" 2>&1) || { echo "$hints" >&2; exit 1; }
 [ -z "$hints" ] || { echo "$hints" >&2; exit 1; }
 appstreamcli validate --no-net --pedantic "$build/packaging/$id.metainfo.xml"
 
-rm -f "$build"/corvale_*.deb
-(cd "$build" && cpack -G DEB)
 debs=("$build"/corvale_*_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one corvale .deb, got: ${debs[*]}" >&2; exit 1; }
 deb=${debs[0]}
-dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends
+dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends Recommends
 dpkg-deb -c "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# The platform plugins are named by hand; libqt6widgets6 shows that shlibdeps ran.
-for want in qt6-qpa-plugins libqt6widgets6; do
+# The platform plugins and the SVG engine are named by hand; libqt6widgets6 shows that shlibdeps ran.
+for want in qt6-qpa-plugins libqt6svg6 libqt6widgets6; do
   grep -qx "$want" <<<"$names" || { echo "Depends lacks $want: $depends" >&2; exit 1; }
 done
+# Every error or warning fails; each override in packaging/lintian-overrides says why.
+status=0
+lint=$(lintian -EviIL +pedantic --fail-on error,warning "$deb" 2>&1) || status=$?
+grep -v '^N:' <<<"$lint" || true
+[ "$status" -eq 0 ] || { echo "lintian found errors or warnings in $deb" >&2; exit 1; }
 
 installed() { dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" {print $2}' | sort; }
 # Take off the package and whatever it pulled in, so the machine is left as found.
@@ -51,16 +52,26 @@ trap leave EXIT
 # Recommends are left out: Depends alone must make the game run.
 apt_get install --no-install-recommends "$deb"
 
-for f in bin/corvale share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for f in games/corvale share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/{16x16,48x48,128x128}/apps/$id.png \
-         share/icons/hicolor/scalable/apps/$id.svg; do
+         share/icons/hicolor/scalable/apps/$id.svg share/man/man6/corvale.6.gz \
+         share/doc/corvale/{copyright,changelog.Debian.gz}; do
   [ -f "/usr/$f" ] || { echo "not installed: /usr/$f" >&2; exit 1; }
 done
-if ldd /usr/bin/corvale | grep 'not found'; then exit 1; fi
-# What the running game opens (plugins, fonts) must come with the package, as on a
-# fresh machine; Debian's own interpreter, which has python3-xlib, runs the checks.
-/usr/bin/python3 "$top/packaging/deps_cover.py" corvale /usr/bin/corvale
+if ldd /usr/games/corvale | grep 'not found'; then exit 1; fi
+# What the running game needs (its libraries, the platform plugin, the SVG icon
+# engine, its fonts) must come with the package, as on a fresh machine; Debian's
+# own interpreter, which has python3-xlib, runs the checks.
+cover() {
+  /usr/bin/python3 "$top/packaging/deps_cover.py" corvale /usr/games/corvale \
+    --needs platforms/libqxcb.so --needs iconengines/libqsvgicon.so
+}
+cover
+# Qt loads every image-format plugin that is installed; the game needs none of
+# these, and the check must not ask for them.
+apt_get install --no-install-recommends qt6-image-formats-plugins
+cover
 
 # The installed game on its own Xvfb with the xcb platform plugin, not offscreen.
-/usr/bin/python3 "$top/tests/ui/e2e_xvfb.py" /usr/bin/corvale
-echo "package: installed, played and removed: $(basename "$deb")"
+/usr/bin/python3 "$top/tests/ui/e2e_xvfb.py" /usr/games/corvale
+echo "package: linted, installed, played and removed: $(basename "$deb")"

@@ -3,7 +3,7 @@
 # It asserts nothing about the figures; it fails only when the script breaks.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-"$top/tools/install-deps.sh"
+"$top/tools/install-deps.sh" build test
 dir="$top/build-bench"
 cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCORVALE_WERROR=ON
 cmake --build "$dir" -j "$(nproc)" --target corvale corvale_floor

@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 id=org.corvale.corvale
-command -v rsvg-convert >/dev/null || "$here/../../tools/install-deps.sh"
+command -v rsvg-convert >/dev/null || "$here/../../tools/install-deps.sh" docs
 for size in 48 128; do
   out="$here/hicolor/${size}x${size}/apps/$id.png"
   mkdir -p "$(dirname "$out")"

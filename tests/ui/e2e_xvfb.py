@@ -2,11 +2,15 @@
 """End-to-end run of the real game on its own Xvfb.
 
     e2e_xvfb.py PATH-TO-CORVALE [--screenshot DIR]
+    e2e_xvfb.py --title Corvale --first-box-within 900 tools/play.sh
 
 Answers the five start-up messages and the name prompt with Enter, waits for
 the main window titled "Corvale- Mr. Nobody", closes it the way a window
 manager does (WM_DELETE_WINDOW) and expects exit status 0. No window manager
 runs, so the X input focus is set on every box before a key goes to it.
+The game runs with a private session bus and runtime folder, as on a desktop.
+A command that builds the game first (tools/play.sh) needs --title, the boxes'
+caption, and a longer wait for the first box.
 With --screenshot it also opens the trade window and saves the screen there
 (needs ImageMagick's import).
 """
@@ -15,12 +19,14 @@ import os
 import random
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, XK, display, protocol
 from Xlib.error import XError
 from Xlib.ext import xtest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from private_session import PrivateSession  # noqa: E402
 
 STEP_TIMEOUT = 15.0
 MAIN_TITLE = "Corvale- Mr. Nobody"
@@ -81,8 +87,8 @@ def shown_windows(dpy):
     return found
 
 
-def wait_for(dpy, game, wanted):
-    deadline = time.monotonic() + STEP_TIMEOUT
+def wait_for(dpy, game, wanted, timeout=STEP_TIMEOUT):
+    deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if game.poll() is not None:
             fail(f"the game exited with {game.returncode} while waiting for {wanted!r}")
@@ -115,10 +121,10 @@ def gone(dpy, window):
     fail(f"window {title(dpy, window)!r} stayed open")
 
 
-def answer_startup(dpy, game, app_title):
+def answer_startup(dpy, game, app_title, first_within):
     enter = XK.string_to_keysym("Return")
-    for _ in range(5):
-        box = wait_for(dpy, game, app_title)
+    for i in range(5):
+        box = wait_for(dpy, game, app_title, first_within if i == 0 else STEP_TIMEOUT)
         press(dpy, box, enter)
         gone(dpy, box)
     prompt = wait_for(dpy, game, NAME_PROMPT)
@@ -151,20 +157,21 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
     parser.add_argument("--screenshot", metavar="DIR")
+    parser.add_argument("--title", help="the boxes' caption (default: from the program's name)")
+    parser.add_argument("--first-box-within", type=float, default=STEP_TIMEOUT, metavar="SECONDS")
     args = parser.parse_args()
     game_path = os.path.abspath(args.game)
     base = os.path.basename(game_path).split(".")[0]
-    app_title = base[:1] + base[1:].lower()
+    app_title = args.title or base[:1] + base[1:].lower()
 
     server, name, dpy = start_xvfb()
     game = None
     try:
-        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
-        env.pop("WAYLAND_DISPLAY", None)
-        with tempfile.TemporaryDirectory() as runtime:
-            env["XDG_RUNTIME_DIR"] = runtime
+        with PrivateSession() as session:
+            env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", **session.env)
+            env.pop("WAYLAND_DISPLAY", None)
             game = subprocess.Popen([game_path], env=env)
-            answer_startup(dpy, game, app_title)
+            answer_startup(dpy, game, app_title, args.first_box_within)
             main_window = wait_for(dpy, game, MAIN_TITLE)
             # No frame without a window manager: the inner area is the whole window.
             place = main_window.get_geometry()

@@ -1,6 +1,7 @@
 // Both windows rendered under a light and a dark desktop palette: every text
 // the game puts on a ground must stand out from it (contrast ratio >= 4.5:1),
 // and the grounds the game fixes must be its own blue and cyan whatever the desktop.
+#include "appicon.h"
 #include "game.h"
 #include "look.h"
 #include "test_main.h"
@@ -154,16 +155,24 @@ private slots:
         }
     }
 
-    // Both windows show the fish in their title bars.
+    // Both windows show the fish in their title bars: the hand-drawn image at
+    // 16 px, the drawn sizes above it, and the scalable drawing at any other size.
     void windowIcon()
     {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvale.png")));
+        QApplication::setWindowIcon(appIcon());
         Game game;
         QVERIFY(!game.form1.windowIcon().isNull());
-        const QImage fish = game.form2.windowIcon().pixmap(16, 16).toImage();
+        const QIcon icon = game.form2.windowIcon();
+        for (int size : {16, 48, 128})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        const QImage fish = icon.pixmap(16, 16).toImage();
         QCOMPARE(fish.size(), QSize(16, 16));
         QCOMPARE(qAlpha(fish.pixel(0, 0)), 0);
         QCOMPARE(fish.pixelColor(6, 8), QColor(255, 255, 0));
+        // The PNGs alone give at most 128 px: 256 comes from the drawing.
+        const QImage big = icon.pixmap(256, 256).toImage();
+        QCOMPARE(big.size(), QSize(256, 256));
+        QVERIFY(qAlpha(big.pixel(0, 0)) == 0 && qAlpha(big.pixel(128, 128)) == 255);
     }
 };
 

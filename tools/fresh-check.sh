@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Proves the set-up where nothing was installed by hand: makes a brand-new,
+# minimal Debian 12 root, clones the project (what is committed) into it and
+# runs there, in order, the README's test command, its play command (under
+# Xvfb: the start-up dialogue answered and the main window closed, exit status
+# 0) and CI's own `.ci/run`. Stops at the first failure, prints each stage's
+# time, and removes the root when done.
+#   tools/fresh-check.sh [--keep]     (as root; --keep leaves the root for a look)
+# CORVALE_MIRROR chooses the Debian mirror (default http://deb.debian.org/debian).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+keep=${1:-}
+[ "$(id -u)" -eq 0 ] || { echo "fresh-check: run it as root (mmdebstrap, chroot and mounts)" >&2; exit 2; }
+mirror=${CORVALE_MIRROR:-http://deb.debian.org/debian}
+"$top/tools/install-deps.sh" test >/dev/null
+
+root=$(mktemp -d /var/tmp/corvale-fresh.XXXXXX)
+log="$root.log"
+mounts=()
+cleanup() {
+  local status=$? pid i
+  # Whatever a stage left running inside (a bus, a server) would hold the mounts.
+  for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+    [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "$pid" 2>/dev/null || true
+  done
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -R -l "${mounts[i]}" 2>/dev/null || true; done
+  if [ "$keep" = "--keep" ]; then
+    echo "fresh-check: root kept in $root"
+  else
+    rm -rf --one-file-system "$root"
+  fi
+  rm -f "$log"
+  exit "$status"
+}
+trap cleanup EXIT
+
+packages() { chroot "$root" dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" {print $2}' | sort; }
+inside() {
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    bash -c "cd /src/corvale && $1"
+}
+# Runs stage $1 with command $2 inside the root; its output goes to the log and,
+# on failure, its tail to the terminal.
+stage() {
+  local name=$1 command=$2 start took before added status=0
+  before=$(packages)
+  start=$(date +%s)
+  inside "$command" </dev/null >"$log" 2>&1 || status=$?
+  took=$(($(date +%s) - start))
+  added=$(comm -13 <(echo "$before") <(packages) | tr '\n' ' ')
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log" >&2
+    echo "fresh-check: stage '$name' FAILED (status $status) after ${took} s" >&2
+    exit 1
+  fi
+  echo "fresh-check: stage '$name' passed in ${took} s; it installed $(wc -w <<<"$added") packages: $added"
+}
+
+start=$(date +%s)
+mmdebstrap --quiet --variant=minbase bookworm "$root" \
+  "deb $mirror bookworm main" "deb $mirror bookworm-updates main" \
+  "deb ${mirror%/debian}/debian-security bookworm-security main" >"$log" 2>&1 \
+  || { cat "$log" >&2; echo "fresh-check: mmdebstrap failed" >&2; exit 1; }
+base=$(packages)
+echo "fresh-check: stage 'root' made a minbase Debian 12 root in $(($(date +%s) - start)) s with" \
+  "$(wc -l <<<"$base") packages: $(tr '\n' ' ' <<<"$base")"
+
+# What a machine has mounted: its processes, devices, shared memory and a /tmp.
+mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounts+=("$root/dev")
+mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm" && mounts+=("$root/dev/shm")
+mount -t tmpfs -o mode=1777 tmpfs "$root/tmp" && mounts+=("$root/tmp")
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mkdir -p "$root/src"
+git clone --quiet "$top" "$root/src/corvale"
+echo "fresh-check: cloned $(git -C "$root/src/corvale" log -1 --format='%h %s')"
+
+stage test "tools/test.sh"
+stage play "python3 tests/ui/e2e_xvfb.py --title Corvale --first-box-within 1800 tools/play.sh"
+# Inside the root CI does not make another root.
+stage ci "CI=true CORVALE_FRESH_ROOT=1 bash .ci/run"
+echo "fresh-check: passed in $(($(date +%s) - start)) s"
