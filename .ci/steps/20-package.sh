@@ -26,7 +26,7 @@ dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends Recom
 dpkg-deb -c "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# The platform plugins and the SVG engine are named by hand; libqt6widgets6 shows that shlibdeps ran.
+# The platform plugins are named by hand; libqt6widgets6 and libqt6svg6 (the icon) show that shlibdeps ran.
 for want in qt6-qpa-plugins libqt6svg6 libqt6widgets6; do
   grep -qx "$want" <<<"$names" || { echo "Depends lacks $want: $depends" >&2; exit 1; }
 done
@@ -59,16 +59,15 @@ for f in games/corvale share/applications/$id.desktop share/metainfo/$id.metainf
   [ -f "/usr/$f" ] || { echo "not installed: /usr/$f" >&2; exit 1; }
 done
 if ldd /usr/games/corvale | grep 'not found'; then exit 1; fi
-# What the running game needs (its libraries, the platform plugin, the SVG icon
-# engine, its fonts) must come with the package, as on a fresh machine; Debian's
-# own interpreter, which has python3-xlib, runs the checks.
+# What the running game needs (its libraries, the platform plugin, its fonts)
+# must come with the package, as on a fresh machine; Debian's own interpreter,
+# which has python3-xlib, runs the checks.
 cover() {
-  /usr/bin/python3 "$top/packaging/deps_cover.py" corvale /usr/games/corvale \
-    --needs platforms/libqxcb.so --needs iconengines/libqsvgicon.so
+  /usr/bin/python3 "$top/packaging/deps_cover.py" corvale /usr/games/corvale --needs platforms/libqxcb.so
 }
 cover
 # Qt loads every image-format plugin that is installed; the game needs none of
-# these, and the check must not ask for them.
+# these (its icon is drawn by Qt SVG itself), and the check must not ask for them.
 apt_get install --no-install-recommends qt6-image-formats-plugins
 cover
 

@@ -141,7 +141,7 @@ def has_fish_icon(dpy, window):
         width, height = data[0], data[1]
         sizes.append((width, height))
         data = data[2 + width * height:]
-    return (16, 16) in sizes
+    return {(16, 16), (32, 32), (48, 48), (128, 128), (256, 256)} <= set(sizes)
 
 
 def close_window(dpy, window):
@@ -178,7 +178,7 @@ def main():
             if (place.x, place.y, place.width, place.height) != (257, 105, 427, 524):
                 fail(f"main window at {place.x},{place.y} {place.width}x{place.height}")
             if not has_fish_icon(dpy, main_window):
-                fail("the main window carries no 16 x 16 icon")
+                fail("the main window lacks a size of its icon: 16, 32, 48, 128 and 256 px")
             if args.screenshot:
                 take_screenshot(dpy, game, name, main_window, args.screenshot)
             close_window(dpy, main_window)

@@ -156,23 +156,32 @@ private slots:
     }
 
     // Both windows show the fish in their title bars: the hand-drawn image at
-    // 16 px, the drawn sizes above it, and the scalable drawing at any other size.
+    // 16 px, the drawn PNGs at 48 and 128, and the scalable drawing at the
+    // doubled sizes a 2x desktop asks for.
     void windowIcon()
     {
-        QApplication::setWindowIcon(appIcon());
+        QApplication::setWindowIcon(ui::appIcon());
         Game game;
         QVERIFY(!game.form1.windowIcon().isNull());
         const QIcon icon = game.form2.windowIcon();
-        for (int size : {16, 48, 128})
+        for (int size : {16, 32, 48, 96, 128, 256})
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         const QImage fish = icon.pixmap(16, 16).toImage();
         QCOMPARE(fish.size(), QSize(16, 16));
         QCOMPARE(qAlpha(fish.pixel(0, 0)), 0);
         QCOMPARE(fish.pixelColor(6, 8), QColor(255, 255, 0));
-        // The PNGs alone give at most 128 px: 256 comes from the drawing.
+        for (int size : {48, 128}) {
+            const QPixmap png(QStringLiteral(":/icons/corvale-%1.png").arg(size));
+            QCOMPARE(icon.pixmap(size, size).toImage(), png.toImage());
+        }
+        // 256 px is drawn from the SVG, not blown up from 128: the eye, a disc of
+        // 5.5 units round (97,56) of 128, is black at its middle and the body's
+        // yellow just outside it, at twice the coordinates.
         const QImage big = icon.pixmap(256, 256).toImage();
         QCOMPARE(big.size(), QSize(256, 256));
-        QVERIFY(qAlpha(big.pixel(0, 0)) == 0 && qAlpha(big.pixel(128, 128)) == 255);
+        QCOMPARE(qAlpha(big.pixel(0, 0)), 0);
+        QCOMPARE(big.pixelColor(194, 112), QColor(0, 0, 0));
+        QCOMPARE(big.pixelColor(194, 130), QColor(0xff, 0xd9, 0x00));
     }
 };
 
