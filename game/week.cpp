@@ -64,17 +64,26 @@ void nofood(GameState& state)
         row.fill(0);
 }
 
-void weekStep(GameState& state, Dialogs& dialogs)
+void weekStep(GameState& state, Dialogs& dialogs, WeekWatcher& watcher)
 {
     state.week = nextWeek(state.week);
+    watcher.weekCounted(state);
     if (state.fed) {
         growStock(state);
     } else {
         nofood(state);
+        watcher.starvationShown();
         dialogs.ShowMessage(kStarvedText);
+        watcher.starvationRead();
     }
     computeFood(state);
     state.fed = false;
+}
+
+void weekStep(GameState& state, Dialogs& dialogs)
+{
+    WeekWatcher nobody;
+    weekStep(state, dialogs, nobody);
 }
 
 } // namespace corvale

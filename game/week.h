@@ -20,7 +20,23 @@ FeedOutcome feedFish(GameState& state);
 void growStock(GameState& state);
 // An unfed week: every fish dies.
 void nofood(GameState& state);
-// One whole week without the windows: the starvation message goes to `dialogs`.
+// What the player's view does between the parts of a week: the main window
+// shows the new week number and Feed again before the fish grow or die, and
+// holds its clock while the starvation message is open.
+class WeekWatcher {
+public:
+    virtual ~WeekWatcher() = default;
+    // The new week is counted; the fish have not grown or died yet.
+    virtual void weekCounted(const GameState&) {}
+    // Around the starvation message: no week may pass while it is read.
+    virtual void starvationShown() {}
+    virtual void starvationRead() {}
+};
+
+// One whole week: the week is counted, fed fish grow and breed or unfed ones
+// die (and the player is told), then the new week's food is reckoned unpaid.
+void weekStep(GameState& state, Dialogs& dialogs, WeekWatcher& watcher);
+// The same with nobody watching between the parts.
 void weekStep(GameState& state, Dialogs& dialogs);
 
 } // namespace corvale

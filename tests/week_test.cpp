@@ -1,4 +1,5 @@
 #include "fake_dialogs.h"
+#include "fake_week_watcher.h"
 #include "week.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 using namespace corvale;
 using corvale::testing::FakeDialogs;
+using corvale::testing::FakeWeekWatcher;
 
 namespace {
 
@@ -200,6 +202,25 @@ TEST(WeekStep, FishBoughtAfterFeedingAreNotChargedThatWeek)
     weekStep(state, dialogs);
     EXPECT_EQ(state.count(FishKind::Angel, AgeClass::Baby), 10);
     EXPECT_EQ(state.foodAmount, 5 * 1.0 + 10 * 1.0 + 100 * 4.0);
+}
+
+// The window shows the new week before the fish grow or die, and its clock
+// stops only while the starvation message is open.
+TEST(WeekStep, TheWatcherSeesTheWeekCountedBeforeTheFishChange)
+{
+    GameState state = started();
+    state.count(FishKind::Gold, AgeClass::Young) = 4;
+    FakeDialogs dialogs;
+    FakeWeekWatcher watcher(dialogs);
+    computeFood(state);
+    ASSERT_EQ(feedFish(state), FeedOutcome::Fed);
+    weekStep(state, dialogs, watcher);
+    EXPECT_EQ(state.count(FishKind::Gold, AgeClass::Adult), 4);
+    weekStep(state, dialogs, watcher);
+    EXPECT_EQ(dialogs.transcript,
+              (std::vector<std::string>{"week counted: 2, gold adults 0",
+                                        "week counted: 3, gold adults 4", "clock stops",
+                                        std::string("message: ") + kStarvedText, "clock starts"}));
 }
 
 TEST(WeekStep, WeekNumberWrapsAtTheTop)

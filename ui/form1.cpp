@@ -136,21 +136,20 @@ void TForm1::Timer1Timer() { weekp(); }
 
 void TForm1::weekp()
 {
-    state.week = nextWeek(state.week);
-    Weekbox->setText(qs(FloatToStr(state.week)));
-    Button2->setText(QStringLiteral("Feed"));
-    if (state.fed) {
-        growStock(state);
-    } else {
-        nofood(state);
-        Timer1->setEnabled(false);
-        dialogs.ShowMessage(kStarvedText);
-        Timer1->setEnabled(true);
-    }
+    weekStep(state, dialogs, *this);
     FoodCost();
-    state.fed = false;
     fillGrid();
 }
+
+void TForm1::weekCounted(const GameState& counted)
+{
+    Weekbox->setText(qs(FloatToStr(counted.week)));
+    Button2->setText(QStringLiteral("Feed"));
+}
+
+void TForm1::starvationShown() { Timer1->setEnabled(false); }
+
+void TForm1::starvationRead() { Timer1->setEnabled(true); }
 
 void TForm1::Button2Click()
 {

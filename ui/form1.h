@@ -4,6 +4,7 @@
 // end of the game when it closes. The one GameState of the run lives here.
 #include "dialogs.h"
 #include "state.h"
+#include "week.h"
 
 #include <QWidget>
 
@@ -17,7 +18,9 @@ class StringGrid;
 class TForm2;
 class TTimer;
 
-class TForm1 : public QWidget {
+// It watches the weekly step of the rules to show the new week before the
+// fish grow or die, and to hold the clock while the starvation message is open.
+class TForm1 : public QWidget, private WeekWatcher {
 public:
     explicit TForm1(Dialogs& dialogs);
     void setTradeWindow(TForm2& form2) { Form2 = &form2; }
@@ -59,6 +62,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void weekCounted(const GameState& counted) override;
+    void starvationShown() override;
+    void starvationRead() override;
+
     bool framed_ = false;
 };
 

@@ -141,6 +141,26 @@ private slots:
         QCOMPARE(game.form1.FoodCostbox->text(), "0.25");
     }
 
+    // Fed every week, the goldfish the shop starts with grow up and breed,
+    // with no box in between: the window's week is the rules' weekly step.
+    void fedWeeksBreed()
+    {
+        Game game;
+        game.start();
+        const QStringList goldByWeek[] = {
+            {"2", "0", "5", "0"}, {"3", "0", "0", "5"}, {"4", "2", "0", "5"},
+            {"5", "2", "2", "5"}, {"6", "2", "2", "7"}};
+        for (const QStringList& expected : goldByWeek) {
+            game.click(game.form1.Button2);
+            QCOMPARE(game.form1.Button2->text(), "Fed");
+            game.tick();
+            QCOMPARE((QStringList{game.form1.Weekbox->text(), game.mainCell(1, 1),
+                                  game.mainCell(2, 1), game.mainCell(3, 1)}),
+                     expected);
+        }
+        QVERIFY(game.dialogs.transcript.empty());
+    }
+
     // A refusal to feed restarts a stopped clock, even under an open trade window.
     void feedRefusalRestartsClock()
     {
