@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessible.h"
 #include "counts.h"
 #include "errorreport.h"
 #include "form2.h"
@@ -138,7 +139,7 @@ void TForm1::weekp()
 {
     state.week = nextWeek(state.week);
     Weekbox->setText(qs(FloatToStr(state.week)));
-    Button2->setText(QStringLiteral("Feed"));
+    setCaptionAloud(*Button2, QStringLiteral("Feed"));
     if (state.fed) {
         growStock(state);
     } else {
@@ -157,7 +158,7 @@ void TForm1::Button2Click()
     FoodCost();
     switch (feedFish(state)) {
     case FeedOutcome::Fed:
-        Button2->setText(QStringLiteral("Fed"));
+        setCaptionAloud(*Button2, QStringLiteral("Fed"));
         Moneybox->setText(qs(FloatToStr(state.money)));
         break;
     case FeedOutcome::CannotAfford:
