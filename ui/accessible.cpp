@@ -264,9 +264,6 @@ void setCaptionAloud(QAbstractButton& button, const QString& caption)
     if (button.text() == caption)
         return;
     button.setText(caption);
-    // Nobody listens when no assistive technology runs: then nothing is put up.
-    if (!QAccessible::isActive())
-        return;
     // What the button is now called for a listener: the caption without its access mark.
     const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
     Announcement::of(*button.window()).say(face ? face->text(QAccessible::Name) : caption);
