@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessible.h"
 #include "decimalpoint.h"
 #include "errorreport.h"
 
@@ -8,6 +9,7 @@ namespace corvale::ui {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     readDecimalSeparator();
+    installAccessibility();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessible.h"
 #include "counts.h"
 #include "errorreport.h"
 #include "form2.h"
@@ -144,7 +145,7 @@ void TForm1::weekp()
 void TForm1::weekCounted(const GameState& counted)
 {
     Weekbox->setText(qs(FloatToStr(counted.week)));
-    Button2->setText(QStringLiteral("Feed"));
+    setCaptionAloud(*Button2, QStringLiteral("Feed"));
 }
 
 void TForm1::starvationShown() { Timer1->setEnabled(false); }
@@ -156,7 +157,7 @@ void TForm1::Button2Click()
     FoodCost();
     switch (feedFish(state)) {
     case FeedOutcome::Fed:
-        Button2->setText(QStringLiteral("Fed"));
+        setCaptionAloud(*Button2, QStringLiteral("Fed"));
         Moneybox->setText(qs(FloatToStr(state.money)));
         break;
     case FeedOutcome::CannotAfford:

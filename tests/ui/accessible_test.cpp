@@ -1,0 +1,199 @@
+// What the game tells an assistive technology through Qt's accessibility
+// layer: the fields' text and its attribute runs, editing only where the
+// player could type, and the announcement of the Feed button's new caption.
+#include "game.h"
+#include "inputdialog.h"
+#include "test_main.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+
+using namespace corvale;
+using namespace corvale::testing;
+
+namespace {
+
+QAccessibleInterface* face(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// Every offset's run, as "start-end", so a failure shows all of them.
+QStringList runs(QAccessibleTextInterface& text)
+{
+    QStringList out;
+    for (int offset = 0; offset < std::max(1, text.characterCount()); ++offset) {
+        int start = -2, end = -2;
+        text.attributes(offset, &start, &end);
+        out << QStringLiteral("%1-%2").arg(start).arg(end);
+    }
+    return out;
+}
+
+QStringList wholeRuns(int length)
+{
+    return QStringList(std::max(1, length), QStringLiteral("0-%1").arg(length));
+}
+
+// The notifications that came into view, by what they said. Showing a
+// widget is what tells an assistive technology it came into view.
+class Heard : public QObject {
+public:
+    Heard() { qApp->installEventFilter(this); }
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            QAccessibleInterface* iface = face(static_cast<QWidget*>(object));
+            if (iface && iface->role() == QAccessible::Notification)
+                said << iface->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class AccessibleTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A reader builds the line it speaks from the attribute runs: each must
+    // cover the whole text, or the last character is never heard.
+    void fieldsReadWhole()
+    {
+        Game game;
+        game.start();
+        const QList<QPair<QLineEdit*, QString>> fields{{game.form1.Moneybox, "100"},
+                                                       {game.form1.Weekbox, "1"},
+                                                       {game.form1.Foodbox, "2.5"},
+                                                       {game.form1.FoodCostbox, "0.125"},
+                                                       {game.form2.Moneybox, ""}};
+        for (const auto& [field, shown] : fields) {
+            QAccessibleTextInterface* text = face(field)->textInterface();
+            QVERIFY2(text, qPrintable(field->objectName()));
+            QCOMPARE(text->text(0, text->characterCount()), shown);
+            QCOMPARE(face(field)->text(QAccessible::Value), shown);
+            QCOMPARE(runs(*text), wholeRuns(static_cast<int>(shown.size())));
+            const QAccessible::State state = face(field)->state();
+            QVERIFY(state.readOnly);
+            QVERIFY(!state.editable);
+        }
+        // The label still names the field.
+        QCOMPARE(face(game.form1.FoodCostbox)->text(QAccessible::Name), "Cost");
+    }
+
+    // The prompt's field is editable: its runs follow the text as it changes.
+    void promptReadsWholeWhileTyped()
+    {
+        ui::InputDialog prompt("What is your name?", "What is your name?", "Mr. Nobody");
+        auto* edit = prompt.findChild<QLineEdit*>();
+        QAccessibleTextInterface* text = face(edit)->textInterface();
+        QCOMPARE(runs(*text), wholeRuns(10));
+        QVERIFY(face(edit)->state().editable);
+        QVERIFY(!face(edit)->state().readOnly);
+        QCOMPARE(face(edit)->text(QAccessible::Name), "What is your name?");
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, 10));
+        QTest::keyClicks(edit, "Ann");
+        QCOMPARE(text->text(0, text->characterCount()), "Ann");
+        QCOMPARE(runs(*text), wholeRuns(3));
+        edit->clear();
+        QCOMPARE(runs(*text), wholeRuns(0));
+    }
+
+    // What an assistive technology may change: the prompt, offsets out of
+    // range held to the text; never a figure the game shows.
+    void editingOnlyWhereThePlayerTypes()
+    {
+        ui::InputDialog prompt("Buy Fish", "Buy How Many Gold Fish", "0");
+        auto* edit = prompt.findChild<QLineEdit*>();
+        QAccessibleEditableTextInterface* editing = face(edit)->editableTextInterface();
+        QVERIFY(editing);
+        editing->replaceText(0, 1, "25");
+        QCOMPARE(edit->text(), "25");
+        editing->insertText(2, "0");
+        QCOMPARE(edit->text(), "250");
+        editing->deleteText(0, 1);
+        QCOMPARE(edit->text(), "50");
+        QCOMPARE(edit->cursorPosition(), 0);
+        editing->replaceText(-4, 99, "7");
+        QCOMPARE(edit->text(), "7");
+        QCOMPARE(edit->cursorPosition(), 1);
+
+        Game game;
+        game.start();
+        for (QLineEdit* field : {game.form1.Moneybox, game.form1.Weekbox, game.form2.Moneybox}) {
+            const QString before = field->text();
+            face(field)->editableTextInterface()->replaceText(0, 1, "9999");
+            face(field)->editableTextInterface()->insertText(0, "9");
+            QCOMPARE(field->text(), before);
+        }
+    }
+
+    // A point on a character's rectangle is that character's offset: the
+    // rectangles and the hit test agree on the screen's coordinates.
+    void characterPlacesOnScreen()
+    {
+        Game game;
+        game.start();
+        QAccessibleTextInterface* text = face(game.form1.FoodCostbox)->textInterface();
+        QCOMPARE(text->characterCount(), 5);
+        int previousRight = -1;
+        for (int offset = 0; offset < 5; ++offset) {
+            const QRect rect = text->characterRect(offset);
+            QVERIFY(!rect.isEmpty());
+            QVERIFY(rect.left() >= previousRight);
+            previousRight = rect.right();
+            QCOMPARE(text->offsetAtPoint(rect.topLeft() + QPoint(1, rect.height() / 2)), offset);
+        }
+        QVERIFY(text->characterRect(5).isEmpty());
+        const QRect field(game.form1.FoodCostbox->mapToGlobal(QPoint(0, 0)),
+                          game.form1.FoodCostbox->size());
+        QCOMPARE(text->offsetAtPoint(field.bottomRight() + QPoint(5, 5)), -1);
+    }
+
+    // A caption change under the focus is announced, once per change: Fed
+    // when the week is paid, Feed when the next week begins; an unfed week
+    // keeps the caption and says nothing of it (its box speaks).
+    void feedCaptionAnnounced()
+    {
+        Heard heard;
+        Game game;
+        game.start();
+        game.click(game.form1.Button2);
+        QCOMPARE(heard.said, QStringList{"Fed"});
+        QCOMPARE(face(game.form1.Button2)->text(QAccessible::Name), "Fed");
+        game.click(game.form1.Button2);
+        QCOMPARE(heard.said, QStringList{"Fed"});
+        game.tick();
+        QCOMPARE(heard.said, (QStringList{"Fed", "Feed"}));
+        game.tick();
+        QCOMPARE(game.dialogs.messages().back(), "You have not fed your fish so they are all DEAD!");
+        QCOMPARE(heard.said, (QStringList{"Fed", "Feed"}));
+        // Paid again: a second notification comes into view as the first did.
+        game.click(game.form1.Button2);
+        QCOMPARE(heard.said, (QStringList{"Fed", "Feed", "Fed"}));
+    }
+
+    // The notification is put up for a moment, then leaves the window's
+    // tree of showing things again, so nothing stale is found there later.
+    void announcementLeavesAgain()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button2);
+        QWidget* notification = nullptr;
+        for (QWidget* child : game.form1.findChildren<QWidget*>())
+            if (face(child)->role() == QAccessible::Notification)
+                notification = child;
+        QVERIFY(notification);
+        QVERIFY(notification->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!notification->isVisible(), 5000);
+    }
+};
+
+CORVALE_UI_TEST_MAIN(AccessibleTest)
+#include "accessible_test.moc"

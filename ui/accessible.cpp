@@ -1,0 +1,272 @@
+#include "accessible.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace corvale::ui {
+
+namespace {
+
+// Qt's own line-edit interface answers a request for the attribute run at an
+// offset with a run from that offset to itself. A screen reader builds the
+// line it speaks out of those runs, so every field lost its last character
+// ("100" was heard as "10"). The toolkit does not export that interface, so
+// this one stands in for it whole: a field has no attributes, and its one
+// run covers the whole text.
+class FieldAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+public:
+    explicit FieldAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (edit()->isReadOnly())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        state.selectableText = true;
+        if (edit()->echoMode() != QLineEdit::Normal)
+            state.passwordEdit = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return shown();
+        QString text = QAccessibleWidget::text(kind);
+        if (text.isEmpty() && kind == QAccessible::Description)
+            text = edit()->placeholderText();
+        return text;
+    }
+
+    // -- text: what the field shows, a password masked as on screen ----------
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = count;
+        return {};
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+    // Where a character stands on the screen. The field does not say how far
+    // it has scrolled, so this holds for text that fits, as every field of
+    // the game's does.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = shown();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QLineEdit* field = edit();
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth =
+            field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QRect area =
+            field->style()
+                ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                .marginsRemoved(field->textMargins());
+        const QFontMetrics metrics(field->font());
+        constexpr int kInnerMargin = 2;  // the field's own gap before the text
+        int left = area.left() + kInnerMargin;
+        const int width = metrics.horizontalAdvance(text);
+        if (field->alignment() & Qt::AlignRight)
+            left = area.right() - kInnerMargin - width;
+        else if (field->alignment() & Qt::AlignHCenter)
+            left = area.left() + (area.width() - width) / 2;
+        const QRect glyph(left + metrics.horizontalAdvance(text.left(offset)),
+                          area.top() + (area.height() - metrics.height()) / 2,
+                          metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        return QRect(field->mapToGlobal(glyph.topLeft()), glyph.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = edit()->mapFromGlobal(point);
+        if (!edit()->rect().contains(local))
+            return -1;
+        return edit()->cursorPositionAt(local);
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        // The end first, then the start: both come into view when they fit.
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+
+    // -- editing: only where the player could type ---------------------------
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, {});
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        replaceText(offset, offset, text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        QLineEdit* field = edit();
+        if (field->isReadOnly())
+            return;
+        const QString old = field->text();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(old.size()));
+        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(old.size()));
+        field->setText(old.left(startOffset) + text + old.mid(endOffset));
+        field->setCursorPosition(startOffset + static_cast<int>(text.size()));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    QString shown() const { return edit()->displayText(); }
+};
+
+// Hidden until there is something to say; a screen reader speaks a
+// notification as it comes into view. It draws nothing and takes no clicks.
+class Announcement : public QWidget {
+public:
+    static constexpr int kShownMs = 2000;
+
+    explicit Announcement(QWidget& window) : QWidget(&window)
+    {
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        hide();
+        timer_.setSingleShot(true);
+        timer_.setInterval(kShownMs);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { hide(); });
+    }
+
+    // Hidden first, so that a second message while one is up comes into view too.
+    void say(const QString& message)
+    {
+        hide();
+        message_ = message;
+        show();
+        timer_.start();
+    }
+    const QString& message() const { return message_; }
+
+    static Announcement& of(QWidget& window)
+    {
+        for (QObject* child : window.children())
+            if (auto* found = dynamic_cast<Announcement*>(child))
+                return *found;
+        return *new Announcement(window);
+    }
+
+private:
+    QString message_;
+    QTimer timer_;
+};
+
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(Announcement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const Announcement*>(widget())->message();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* gameInterface(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("QLineEdit"))
+        return new FieldAccessible(static_cast<QLineEdit*>(object));
+    // The announcement has no class name of its own: it is asked for as a QWidget.
+    if (className == QLatin1String("QWidget"))
+        if (auto* announcement = dynamic_cast<Announcement*>(object))
+            return new AnnouncementAccessible(announcement);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(gameInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void setCaptionAloud(QAbstractButton& button, const QString& caption)
+{
+    if (button.text() == caption)
+        return;
+    button.setText(caption);
+    // What the button is now called for a listener: the caption without its access mark.
+    const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
+    Announcement::of(*button.window()).say(face ? face->text(QAccessible::Name) : caption);
+}
+
+} // namespace corvale::ui

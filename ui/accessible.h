@@ -1,0 +1,20 @@
+#pragma once
+// What a screen reader is told about the game's controls, where the toolkit's
+// own answers would leave a blind player hearing the wrong thing.
+#include <QString>
+
+class QAbstractButton;
+
+namespace corvale::ui {
+
+// Installs the game's own accessible interfaces. Call once, after the
+// application object exists and before the first window is made.
+void installAccessibility();
+
+// Sets a button's caption. A screen reader does not speak a caption that
+// changes under the focus, so when it changes the window also puts up a
+// short notification with the new caption, which is spoken wherever the
+// focus is.
+void setCaptionAloud(QAbstractButton& button, const QString& caption);
+
+} // namespace corvale::ui
