@@ -77,7 +77,7 @@ git clone --quiet "$top" "$root/src/corvale"
 echo "fresh-check: cloned $(git -C "$root/src/corvale" log -1 --format='%h %s')"
 
 stage test "tools/test.sh"
-stage play "python3 tests/ui/e2e_xvfb.py --title Corvale --first-box-within 1800 tools/play.sh"
+stage play "python3 tests/ui/e2e_xvfb.py --title corvale --first-box-within 1800 tools/play.sh"
 # Inside the root CI does not make another root.
 stage ci "CI=true CORVALE_FRESH_ROOT=1 bash .ci/run"
 echo "fresh-check: passed in $(($(date +%s) - start)) s"

@@ -2,7 +2,7 @@
 """End-to-end run of the real game on its own Xvfb.
 
     e2e_xvfb.py PATH-TO-CORVALE [--screenshot DIR]
-    e2e_xvfb.py --title Corvale --first-box-within 900 tools/play.sh
+    e2e_xvfb.py --title corvale --first-box-within 900 tools/play.sh
 
 Answers the five start-up messages and the name prompt with Enter, waits for
 the main window titled "Corvale- Mr. Nobody", closes it the way a window
