@@ -29,6 +29,28 @@ const std::vector<std::string> kIntro{
     "input: What is your name? | What is your name? | Mr. Nobody",
 };
 
+QString focusedName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(nothing)");
+}
+
+// Presses the key on whatever has the focus, as the keyboard would; the
+// names of the controls the focus moved to.
+QStringList pressRepeatedly(Qt::Key key, qsizetype times)
+{
+    QStringList seen;
+    for (qsizetype i = 0; i < times; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            break;
+        QTest::keyClick(focused, key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        seen << focusedName();
+    }
+    return seen;
+}
+
 QStringList column(const ui::StringGrid& grid, int c)
 {
     QStringList cells;
@@ -68,17 +90,47 @@ private slots:
         QCOMPARE(game.dialogs.transcript, kIntro);
         QCOMPARE(game.form1.windowTitle(), caption);
         QVERIFY(game.clockRuns());
-        QCOMPARE(game.form1.Timer1->clock().interval(), 5000);
         QCOMPARE(column(*game.form1.Grid, 0),
                  (QStringList{"Fish", "Gold", "Rainbow", "Cat", "Fantail", "Angel"}));
         QCOMPARE(column(*game.form1.Grid, 1), (QStringList{"Baby Fish", "5", "0", "0", "0", "0"}));
         QCOMPARE(column(*game.form1.Grid, 3), (QStringList{"Adult Fish", "0", "0", "0", "0", "0"}));
-        QCOMPARE(game.form1.Grid->columnWidth(2), 90);
+        QCOMPARE(game.form1.Grid->colWidth(2), 90);
         QCOMPARE(game.form1.Moneybox->text(), "100");
         QCOMPARE(game.form1.Weekbox->text(), "1");
         QCOMPARE(game.form1.Foodbox->text(), "2.5");
         QCOMPARE(game.form1.FoodCostbox->text(), "0.125");
         QCOMPARE(game.form1.Button2->text(), "Feed");
+    }
+
+    // A week is five seconds of the real clock.
+    void weekClockIsFiveSeconds()
+    {
+        FakeDialogs dialogs;
+        ui::TForm1 form1(dialogs);
+        QCOMPARE(form1.Timer1->clock().interval(), 5000);
+        QVERIFY(form1.Timer1->Enabled());
+    }
+
+    // Both captions carry the name exactly as typed, even where it holds the
+    // marker that Qt would otherwise read as "unsaved changes" and hide.
+    void captionsShowTheNameAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("marker") << "Ann[*]";
+        QTest::newRow("two markers") << "[*][*]";
+        QTest::newRow("marker inside") << "A[*]n[*]n";
+        QTest::newRow("plain") << "Mr. Nobody";
+    }
+    void captionsShowTheNameAsTyped()
+    {
+        QFETCH(QString, name);
+        Game game;
+        game.start(name.toStdString());
+        game.click(game.form1.Button1);
+        QCOMPARE(Game::shownTitle(game.form1), "Corvale- " + name);
+        QCOMPARE(Game::shownTitle(game.form2), "Corvale- " + name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&game.form2)->text(QAccessible::Name),
+                 "Corvale- " + name);
     }
 
     // The start-up runs when the window goes from hidden to visible, not again
@@ -346,7 +398,10 @@ private slots:
         QCOMPARE(control->geometry(), rect);
     }
 
-    void tabOrder_data()
+    // Tab and Shift+Tab, pressed on whatever has the focus, walk each
+    // window's keyboard order round and round from its first control; the
+    // grids are one stop each, whatever their current cell.
+    void keyboardOrder_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
@@ -358,22 +413,50 @@ private slots:
                                               "Button5", "Button6", "Button7", "Button8", "Button9",
                                               "Button10", "Button11", "Moneybox"};
     }
-    void tabOrder()
+    void keyboardOrder()
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
         Game game;
         game.start();
-        QWidget& form = window == "Form1" ? static_cast<QWidget&>(game.form1) : game.form2;
-        QWidget* first = form.findChild<QWidget*>(order.front());
-        QStringList seen;
-        QWidget* w = first;
-        do {
-            if (w->focusPolicy() & Qt::TabFocus)
-                seen << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w != first);
-        QCOMPARE(seen, order);
+        QWidget* form = &game.form1;
+        if (window == "Form2") {
+            game.click(game.form1.Button1);
+            form = &game.form2;
+        }
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(focusedName(), order.front());
+
+        const auto n = order.size();
+        QStringList forward, backward;
+        for (qsizetype i = 1; i <= 2 * n; ++i) {
+            forward << order[i % n];
+            backward << order[(n - i % n) % n];
+        }
+        QCOMPARE(pressRepeatedly(Qt::Key_Tab, 2 * n), forward);
+        QCOMPARE(pressRepeatedly(Qt::Key_Backtab, 2 * n), backward);
+    }
+
+    // Each showing of the trade window starts on Back, so Enter or Space goes
+    // back; reopening after the focus moved on starts there again.
+    void tradeWindowOpensOnBack()
+    {
+        Game game;
+        game.start();
+        for (int showing = 0; showing < 2; ++showing) {
+            game.click(game.form1.Button1);
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            QCOMPARE(focusedName(), "Button1");
+            pressRepeatedly(Qt::Key_Tab, 3);
+            QCOMPARE(focusedName(), "Button3");
+            game.form2.windowHandle()->close();
+        }
+        game.click(game.form1.Button1);
+        QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!game.form2.isVisible());
+        QVERIFY(game.clockRuns());
     }
 
     // A screen reader hears each field by its label, each button by its
