@@ -15,18 +15,45 @@ QPointer<QWidget>& mainWindow()
     return window;
 }
 
+// Boxes are dialogs; the game's windows are not.
+bool isGameWindow(const QWidget* window)
+{
+    return window && window->isWindow() && window->isVisible() &&
+           !qobject_cast<const QDialog*>(window);
+}
+
+// The game window the player last worked in. A box that has just closed
+// leaves no window active until the window manager hands the activation
+// back, and the next box (a confirmation after a prompt) may open before then.
+QPointer<QWidget>& lastInUse()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
 } // namespace
 
-void setMainWindow(QWidget* window) { mainWindow() = window; }
+void setMainWindow(QWidget* window)
+{
+    mainWindow() = window;
+    static bool watching = false;
+    if (!watching && qApp) {
+        watching = true;
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (now && isGameWindow(now->window()))
+                lastInUse() = now->window();
+        });
+    }
+}
 
 QWidget* boxOwner()
 {
-    // Boxes are dialogs; the game's windows are not.
-    QWidget* active = QApplication::activeWindow();
-    if (active && active->isVisible() && !qobject_cast<QDialog*>(active))
+    if (QWidget* active = QApplication::activeWindow(); isGameWindow(active))
         return active;
+    if (QWidget* last = lastInUse(); isGameWindow(last))
+        return last;
     QWidget* main = mainWindow();
-    return main && main->isVisible() ? main : nullptr;
+    return isGameWindow(main) ? main : nullptr;
 }
 
 void adoptBox(QWidget& box)

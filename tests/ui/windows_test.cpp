@@ -1,8 +1,11 @@
 // The two windows played through their real buttons, with the scripted
 // player answering every box; the clock is ticked by hand.
 #include "apptitle.h"
+#include "errorreport.h"
 #include "game.h"
 #include "modal.h"
+#include "numtext.h"
+#include "qtdialogs.h"
 #include "test_main.h"
 #include "week.h"
 
@@ -11,7 +14,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWindow>
+
+#include <cmath>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -315,6 +321,101 @@ private slots:
         QCOMPARE(game.mainCell(3, 1), "0");
     }
 
+    // After a Feed refusal the clock runs under the open trade window: the
+    // week refills the main window only, and the trade window keeps its counts.
+    void weekUnderOpenTradeWindow()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.form1.state.money = 0.1;
+        game.click(game.form1.Button2);
+        QVERIFY(game.clockRuns());
+        game.dialogs.transcript.clear();
+        game.tick();
+        QCOMPARE(game.dialogs.messages(), std::vector<std::string>{kStarvedText});
+        QCOMPARE(game.form1.Weekbox->text(), "2");
+        QCOMPARE(game.mainCell(1, 1), "0");
+        QCOMPARE(game.tradeCell(1, 1), "5");
+        QVERIFY(game.form2.isVisible());
+    }
+
+    // Paying for food refreshes the main window's money box, not the trade window's.
+    void feedUnderOpenTradeWindow()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.click(game.form1.Button2);
+        QCOMPARE(game.form1.Moneybox->text(), "99.875");
+        QCOMPARE(game.form2.Moneybox->text(), "100");
+        QVERIFY(!game.clockRuns());
+    }
+
+    // Hidden by its close box, the trade window runs its show steps again
+    // when it is next opened: caption, fixed texts and counts from the state.
+    void reopenedAfterCloseBox()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.form2.windowHandle()->close();
+        game.form1.state.playerName = "Bob";
+        game.form1.state.count(FishKind::Angel, AgeClass::Young) = 7;
+        game.form2.Grid2->setCell(4, 1, "stale");
+        game.click(game.form1.Button1);
+        QCOMPARE(game.form2.windowTitle(), "Corvale- Bob");
+        QCOMPARE(game.tradeCell(2, 5), "7");
+        QCOMPARE(game.tradeCell(4, 1), "1.20");
+    }
+
+    // Each box of the main window stops the clock while it is open and starts
+    // a fresh full week when it is dismissed.
+    void freshWeekAfterEachBox_data()
+    {
+        QTest::addColumn<bool>("starving");
+        QTest::newRow("starvation message") << true;
+        QTest::newRow("cannot-afford message") << false;
+    }
+    void freshWeekAfterEachBox()
+    {
+        QFETCH(bool, starving);
+        Game game;
+        game.start();
+        game.letTimePass();
+        const int before = game.clockLeft();
+        bool stoppedWhileOpen = false;
+        game.dialogs.whileOpen = [&] { stoppedWhileOpen = !game.clockRuns(); };
+        if (starving) {
+            game.tick();
+        } else {
+            game.form1.state.money = 0.1;
+            game.click(game.form1.Button2);
+        }
+        QCOMPARE(game.dialogs.messages(),
+                 std::vector<std::string>{starving ? kStarvedText : kCannotFeedText});
+        QVERIFY(stoppedWhileOpen);
+        QVERIFY(game.clockRuns());
+        QVERIFY2(game.clockLeft() > before, "the week did not start afresh");
+    }
+
+    // Back starts a stopped clock, but one that a Feed refusal already set
+    // running goes on with the week it is in.
+    void backLeavesARunningClockAlone()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.form1.state.money = 0.1;
+        game.click(game.form1.Button2);
+        QVERIFY(game.clockRuns());
+        game.letTimePass();
+        const int before = game.clockLeft();
+        game.click(game.form2.Button1);
+        QVERIFY(game.clockRuns());
+        QVERIFY2(game.clockLeft() <= before, "Back restarted the week");
+    }
+
     // Buy/Sell Fish on an open trade window refreshes its money box only.
     void buySellOnOpenTradeWindow()
     {
@@ -457,6 +558,134 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!game.form2.isVisible());
         QVERIFY(game.clockRuns());
+    }
+
+    // The grids at the classic pitch: cells 24 px high and as wide as their
+    // columns are set, each followed by a 1 px line, so that the header row and
+    // five rows fill the grid with no blank strip beside or below them.
+    void gridPitch_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("Grid") << "Form1" << QList<int>{70, 80, 90, 80};
+        QTest::newRow("Grid2") << "Form2" << QList<int>{70, 80, 90, 80, 50, 100};
+    }
+    void gridPitch()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<int>, widths);
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        ui::StringGrid& grid = window == "Form1" ? *game.form1.Grid : *game.form2.Grid2;
+        int right = 0;
+        for (int c = 0; c < widths.size(); ++c) {
+            for (int r = 0; r < grid.rowCount(); ++r) {
+                const QRect cell = grid.visualItemRect(grid.item(r, c));
+                QCOMPARE(cell.width(), widths[c]);
+                QCOMPARE(cell.height(), 24);
+                QCOMPARE(cell.top(), r * 25);
+                QCOMPARE(cell.left(), right);
+            }
+            right += widths[c] + 1;
+        }
+        QCOMPARE(grid.horizontalHeader()->height(), 25);
+        QVERIFY2(std::abs(grid.viewport()->width() - right) <= 1,
+                 qPrintable(QString("blank strip at the right: %1 px")
+                                .arg(grid.viewport()->width() - right)));
+        QVERIFY2(std::abs(grid.viewport()->height() - 5 * 25) <= 1,
+                 qPrintable(QString("blank strip at the bottom: %1 px")
+                                .arg(grid.viewport()->height() - 5 * 25)));
+    }
+
+    // Each kind's buy and sell buttons stand at the height of its row in the
+    // trade grid: from the line above the row to the line below it.
+    void tradeButtonsAtTheirRows()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        ui::StringGrid& grid = *game.form2.Grid2;
+        for (FishKind kind : kAllKinds) {
+            const int r = static_cast<int>(kind);
+            const QRect cells = grid.visualItemRect(grid.item(r, 0))
+                                    .united(grid.visualItemRect(grid.item(r, 5)));
+            const QRect row(grid.viewport()->mapTo(&game.form2, cells.topLeft()), cells.size());
+            for (QPushButton* button : {game.form2.trade[r], game.form2.trade[r + 5]}) {
+                const QRect rect = button->geometry();
+                const QString what = QString("%1 %2 beside row %3..%4")
+                                         .arg(button->objectName())
+                                         .arg(QString("%1..%2").arg(rect.top()).arg(rect.bottom()))
+                                         .arg(row.top())
+                                         .arg(row.bottom());
+                QVERIFY2(rect.top() == row.top() - 1 && rect.bottom() == row.bottom() + 1,
+                         qPrintable(what));
+            }
+        }
+    }
+
+    // Every kind of box, one after another as in a trade, stays above the
+    // game window in use (the main window when the one last in use is gone)
+    // and stands in the middle of the screen; during the start-up dialogue,
+    // with no game window on screen, it stands alone.
+    void boxesStayAboveTheWindowInUse_data()
+    {
+        QTest::addColumn<QString>("inUse");
+        QTest::newRow("start-up") << "";
+        QTest::newRow("main window") << "Form1";
+        QTest::newRow("trade window") << "Form2";
+        QTest::newRow("trade window closed, none active") << "none";
+    }
+    void boxesStayAboveTheWindowInUse()
+    {
+        QFETCH(QString, inUse);
+        Game game;
+        QWidget* owner = nullptr;
+        if (!inUse.isEmpty()) {
+            game.start();
+            owner = &game.form1;
+            game.form1.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        }
+        if (inUse == "Form2") {
+            game.click(game.form1.Button1);
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            owner = &game.form2;
+        }
+        if (inUse == "none") {
+            game.click(game.form1.Button1);
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            game.form2.windowHandle()->close();
+            QApplication::setActiveWindow(nullptr);
+        }
+
+        ui::QtDialogs boxes;
+        const std::function<void()> open[] = {
+            [&] { boxes.ShowMessage("You have not fed your fish so they are all DEAD!"); },
+            [&] { boxes.InputBox("Buy Fish", "Buy How Many Gold Fish", "0"); },
+            [&] { boxes.MessageDlg("Buy 2 Goldfish this will cost £2.4 Are you sure?"); },
+            [&] { ui::guarded([] { throw ConvertError("'x' is not a valid integer value"); }); },
+        };
+        for (const auto& show : open) {
+            QWidget* parent = nullptr;
+            QWindow* transient = nullptr;
+            QRect frame, screen;
+            whenModalOpens([&](QWidget& box) {
+                parent = box.parentWidget();
+                transient = box.windowHandle()->transientParent();
+                frame = box.frameGeometry();
+                screen = box.screen()->geometry();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            show();
+            QCOMPARE(parent, owner);
+            QCOMPARE(transient, owner ? owner->windowHandle() : nullptr);
+            QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= 1 &&
+                         std::abs(frame.center().y() - screen.center().y()) <= 1,
+                     qPrintable(QString("box at %1,%2 %3x%4 on a %5x%6 screen")
+                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                    .arg(frame.height()).arg(screen.width()).arg(screen.height())));
+        }
     }
 
     // A screen reader hears each field by its label, each button by its
