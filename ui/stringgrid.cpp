@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace corvale::ui {
 
@@ -37,6 +38,24 @@ protected:
         painter->drawText(rect.adjusted(2, 0, -kLine, -kLine), Qt::AlignLeft | Qt::AlignVCenter,
                           model()->headerData(logicalIndex, orientation()).toString());
         painter->restore();
+    }
+};
+
+// The ordinary cells read alike whether or not the grid has the focus: some
+// styles draw the text of an unfocused view in a faded colour, too pale to
+// read the counts by.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText,
+                                         QPalette::Highlight, QPalette::WindowText})
+            option->palette.setBrush(QPalette::Inactive, role,
+                                     option->palette.brush(QPalette::Active, role));
     }
 };
 
@@ -74,6 +93,7 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
     setCornerButtonEnabled(false);
     // Tab leaves the grid for the next control; the arrow keys move the current cell.
     setTabKeyNavigation(false);
+    setItemDelegate(new CellDelegate(this));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
     verticalHeader()->hide();
