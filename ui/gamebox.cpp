@@ -67,11 +67,14 @@ bool centreOnScreen(QWidget& box)
     const QScreen* screen = box.screen();
     if (!screen)
         return false;
-    QRect frame = box.frameGeometry();
+    const QRect frame = box.frameGeometry();
+    QRect target = frame;
+    target.moveCenter(screen->geometry().center());
     const bool framed = frame.size() != box.geometry().size();
-    frame.moveCenter(screen->geometry().center());
-    box.move(frame.topLeft());
-    return framed;
+    if (framed && frame.topLeft() == target.topLeft())
+        return true;
+    box.move(target.topLeft());
+    return false;
 }
 
 } // namespace corvale::ui

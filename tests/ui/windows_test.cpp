@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 
@@ -35,23 +36,41 @@ const std::vector<std::string> kIntro{
     "input: What is your name? | What is your name? | Mr. Nobody",
 };
 
+bool centred(QRect frame, QRect screen)
+{
+    return std::abs(frame.center().x() - screen.center().x()) <= 1 &&
+           std::abs(frame.center().y() - screen.center().y()) <= 1;
+}
+
 QString focusedName()
 {
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QStringLiteral("(nothing)");
 }
 
-// Presses the key on whatever has the focus, as the keyboard would; the
-// names of the controls the focus moved to.
+// On an X display (under a window manager, tests/ui/under_openbox.py) the
+// keys go through the X server as from a keyboard, to the window that the
+// window manager gave the focus; elsewhere straight to the focused control.
+void press(Qt::Key key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (QGuiApplication::platformName() == "xcb") {
+        QProcess::execute("xdotool", {"key", key == Qt::Key_Backtab ? "shift+Tab" : "Tab"});
+        // A key that moves nothing leaves the focus where it was: wait, then read it.
+        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != focused; }, 1000);
+    } else if (focused) {
+        QTest::keyClick(focused, key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+// Presses Tab or Shift+Tab (Backtab) again and again; the names of the
+// controls the focus moved to.
 QStringList pressRepeatedly(Qt::Key key, qsizetype times)
 {
     QStringList seen;
-    for (qsizetype i = 0; i < times; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            break;
-        QTest::keyClick(focused, key,
-                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    for (qsizetype i = 0; i < times && QApplication::focusWidget(); ++i) {
+        press(key);
         seen << focusedName();
     }
     return seen;
@@ -673,15 +692,16 @@ private slots:
             whenModalOpens([&](QWidget& box) {
                 parent = box.parentWidget();
                 transient = box.windowHandle()->transientParent();
-                frame = box.frameGeometry();
                 screen = box.screen()->geometry();
+                // Under a window manager the frame comes a moment after the box.
+                (void)QTest::qWaitFor([&] { return centred(box.frameGeometry(), screen); }, 2000);
+                frame = box.frameGeometry();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             });
             show();
             QCOMPARE(parent, owner);
             QCOMPARE(transient, owner ? owner->windowHandle() : nullptr);
-            QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= 1 &&
-                         std::abs(frame.center().y() - screen.center().y()) <= 1,
+            QVERIFY2(centred(frame, screen),
                      qPrintable(QString("box at %1,%2 %3x%4 on a %5x%6 screen")
                                     .arg(frame.x()).arg(frame.y()).arg(frame.width())
                                     .arg(frame.height()).arg(screen.width()).arg(screen.height())));
