@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace corvale::ui {
 
@@ -62,19 +63,36 @@ void adoptBox(QWidget& box)
         box.setParent(owner, box.windowFlags() | Qt::Dialog);
 }
 
-bool centreOnScreen(QWidget& box)
+// The window's own view of the frame: QWidget keeps a copy that can lag behind.
+QRect outerFrame(const QWidget& box)
+{
+    const QWindow* window = box.windowHandle();
+    return window ? window->frameGeometry() : box.frameGeometry();
+}
+
+bool frameKnown(const QWidget& box)
+{
+    // While the window manager takes the box in, Qt passes on stale and
+    // half-made geometry: only a frame around the inner area, offset from it,
+    // is a real one.
+    const QRect frame = outerFrame(box);
+    const QRect inner = box.geometry();
+    return frame != inner && frame.contains(inner) && frame.topLeft() != inner.topLeft();
+}
+
+void centreOnScreen(QWidget& box)
 {
     const QScreen* screen = box.screen();
     if (!screen)
-        return false;
-    const QRect frame = box.frameGeometry();
-    QRect target = frame;
-    target.moveCenter(screen->geometry().center());
-    const bool framed = frame.size() != box.geometry().size();
-    if (framed && frame.topLeft() == target.topLeft())
-        return true;
-    box.move(target.topLeft());
-    return false;
+        return;
+    QRect frame = outerFrame(box);
+    frame.moveCenter(screen->geometry().center());
+    // Placed by the window itself, which knows its frame: QWidget::move goes
+    // by its own copy of the frame, which may still be none.
+    if (QWindow* window = box.windowHandle())
+        window->setFramePosition(frame.topLeft());
+    else
+        box.move(frame.topLeft());
 }
 
 } // namespace corvale::ui

@@ -2,8 +2,7 @@
 // The game's modal boxes: each stays above the game window in use, so that a
 // click on a game window cannot bury it, and stands with its outer frame in
 // the middle of the screen, as the boxes of the classic desktop did.
-#include <QEvent>
-#include <QMoveEvent>
+#include <QRect>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
@@ -19,10 +18,12 @@ void setMainWindow(QWidget* window);
 QWidget* boxOwner();
 // Makes the box a transient window of boxOwner(), if there is one.
 void adoptBox(QWidget& box);
-// Moves the box so that its outer frame is centred on its screen; true once
-// the box stands there with the frame the window manager has told, so that
-// the centring is final.
-bool centreOnScreen(QWidget& box);
+// Moves the box so that its outer frame, as far as it is known, is centred on its screen.
+void centreOnScreen(QWidget& box);
+// The box's outer frame as the window system last told it.
+QRect outerFrame(const QWidget& box);
+// Whether the window manager has told the box's frame yet.
+bool frameKnown(const QWidget& box);
 
 template <class Box>
 class GameBox : public Box {
@@ -31,6 +32,12 @@ public:
     explicit GameBox(Args&&... args) : Box(std::forward<Args>(args)...)
     {
         adoptBox(*this);
+        watch_.setInterval(10);
+        QObject::connect(&watch_, &QTimer::timeout, this, [this] {
+            lookForFrame();
+            if (placed_ || --watchLeft_ <= 0)
+                watch_.stop();
+        });
     }
 
     // A box laid out by its layout takes its size before its native window is
@@ -45,46 +52,41 @@ public:
     }
 
 protected:
-    // Once the box has its size, before it reaches the screen; and again once
-    // the window manager has framed it. No event tells of the frame itself
-    // (and Qt may first read it while the window manager is still at work),
-    // so each move, the activation and a short watch look again until the
-    // framed box stands centred.
+    // Centred by its inner area before it reaches the screen, and once more,
+    // by its outer frame, once the window manager has framed it. No event
+    // tells of the frame itself, so a short watch looks for it, and takes it
+    // only when it has stood still for a look: one correction, made when the
+    // window manager's own moves are done, so that no two moves cross.
     void showEvent(QShowEvent* event) override
     {
         Box::showEvent(event);
         if (event->spontaneous())
             return;
-        framed_ = centreOnScreen(*this);
-        if (framed_)
-            return;
+        centreOnScreen(*this);
+        placed_ = false;
+        seen_ = {};
         watchLeft_ = kWatchTicks;
-        watch_.setInterval(10);
-        QObject::connect(&watch_, &QTimer::timeout, this, [this] {
-            if (!framed_ && this->isVisible())
-                framed_ = centreOnScreen(*this);
-            if (framed_ || --watchLeft_ <= 0)
-                watch_.stop();
-        }, Qt::UniqueConnection);
         watch_.start();
-    }
-    void moveEvent(QMoveEvent* event) override
-    {
-        Box::moveEvent(event);
-        if (!framed_ && this->isVisible())
-            framed_ = centreOnScreen(*this);
-    }
-    void changeEvent(QEvent* event) override
-    {
-        Box::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && !framed_ && this->isVisible())
-            framed_ = centreOnScreen(*this);
     }
 
 private:
+    void lookForFrame()
+    {
+        if (placed_ || !this->isVisible())
+            return;
+        const QRect frame = outerFrame(*this);
+        const bool still = frame == seen_;
+        seen_ = frame;
+        if (!still || !frameKnown(*this))
+            return;
+        placed_ = true;
+        centreOnScreen(*this);
+    }
+
     // Two seconds at most: without a window manager no frame ever comes.
     static constexpr int kWatchTicks = 200;
-    bool framed_ = false;
+    bool placed_ = false;
+    QRect seen_;
     int watchLeft_ = 0;
     QTimer watch_;
 };

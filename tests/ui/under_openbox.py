@@ -3,12 +3,13 @@
 
     under_openbox.py COMMAND [ARG ...]
 
-The screen is 1280 x 1024. The command sees DISPLAY and QT_QPA_PLATFORM=xcb
-and its exit status is ours. Window frames, placement of transient boxes and
+The screen is 1280 x 1024. The command sees DISPLAY, QT_QPA_PLATFORM=xcb and
+a D-Bus session bus of its own, and its exit status is ours. Window frames, placement of transient boxes and
 the keyboard focus are then the window manager's, as on a player's desktop.
 """
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -60,6 +61,11 @@ def wait_for_window_manager(dpy, wm):
 def main():
     if len(sys.argv) < 2:
         fail("no command given")
+    packages = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool",
+                "dbus-run-session": "dbus"}
+    for tool, package in packages.items():
+        if shutil.which(tool) is None:
+            fail(f"{tool} is missing: install the Debian package {package}")
     server, name, dpy = start_xvfb()
     wm = None
     try:
@@ -70,7 +76,10 @@ def main():
             wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_for_window_manager(dpy, wm)
-            status = subprocess.call(sys.argv[1:], env=env)
+            # A session bus of its own, as on a desktop: Qt's X platform
+            # looks for one, and without it D-Bus leaves an allocation behind
+            # that a sanitizer build reports.
+            status = subprocess.call(["dbus-run-session", "--"] + sys.argv[1:], env=env)
     finally:
         if wm is not None and wm.poll() is None:
             wm.terminate()

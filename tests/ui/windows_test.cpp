@@ -2,6 +2,7 @@
 // player answering every box; the clock is ticked by hand.
 #include "apptitle.h"
 #include "errorreport.h"
+#include "gamebox.h"
 #include "game.h"
 #include "modal.h"
 #include "numtext.h"
@@ -694,8 +695,8 @@ private slots:
                 transient = box.windowHandle()->transientParent();
                 screen = box.screen()->geometry();
                 // Under a window manager the frame comes a moment after the box.
-                (void)QTest::qWaitFor([&] { return centred(box.frameGeometry(), screen); }, 2000);
-                frame = box.frameGeometry();
+                (void)QTest::qWaitFor([&] { return centred(ui::outerFrame(box), screen); }, 2000);
+                frame = ui::outerFrame(box);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             });
             show();
