@@ -32,11 +32,13 @@ public:
     explicit GameBox(Args&&... args) : Box(std::forward<Args>(args)...)
     {
         adoptBox(*this);
-        watch_.setInterval(10);
+        watch_.setSingleShot(true);
         QObject::connect(&watch_, &QTimer::timeout, this, [this] {
             lookForFrame();
-            if (placed_ || --watchLeft_ <= 0)
-                watch_.stop();
+            // Looks soon after the box appears, then less and less often.
+            const int next = watch_.interval() * 2;
+            if (!placed_ && next <= kWatchLast)
+                watch_.start(next);
         });
     }
 
@@ -65,8 +67,7 @@ protected:
         centreOnScreen(*this);
         placed_ = false;
         seen_ = {};
-        watchLeft_ = kWatchTicks;
-        watch_.start();
+        watch_.start(kWatchFirst);
     }
 
 private:
@@ -83,11 +84,12 @@ private:
         centreOnScreen(*this);
     }
 
-    // Two seconds at most: without a window manager no frame ever comes.
-    static constexpr int kWatchTicks = 200;
+    // Eight looks in about two and a half seconds, then no more: without a
+    // window manager no frame ever comes, and an idle game should stay idle.
+    static constexpr int kWatchFirst = 10;
+    static constexpr int kWatchLast = 1280;
     bool placed_ = false;
     QRect seen_;
-    int watchLeft_ = 0;
     QTimer watch_;
 };
 
