@@ -1,7 +1,7 @@
 #pragma once
 // The game's modal boxes: each stays above the game window in use, so that a
-// click on a game window cannot bury it, and stands with its outer frame in
-// the middle of the screen, as the boxes of the classic desktop did.
+// click on a game window cannot bury it, and stands with its outer frame, not
+// just its inner area, in the middle of the screen.
 #include <QRect>
 #include <QShowEvent>
 #include <QTimer>

@@ -15,8 +15,8 @@ constexpr int kRows = 6;
 constexpr int kRowHeight = 24;
 // Every cell is followed by a grid line of its own, outside its height or width.
 constexpr int kLine = 1;
-// The classic sunken border, the same under every style, so that the rows
-// stand where the trade buttons beside them expect.
+// A sunken border of fixed width, the same under every style, so that the
+// rows stand where the trade buttons beside them expect.
 constexpr int kBorder = 2;
 
 // The header row, drawn here rather than by the style: some desktop styles

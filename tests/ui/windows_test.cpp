@@ -580,7 +580,7 @@ private slots:
         QVERIFY(game.clockRuns());
     }
 
-    // The grids at the classic pitch: cells 24 px high and as wide as their
+    // The grids at their fixed pitch: cells 24 px high and as wide as their
     // columns are set, each followed by a 1 px line, so that the header row and
     // five rows fill the grid with no blank strip beside or below them.
     void gridPitch_data()
