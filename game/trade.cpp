@@ -3,6 +3,8 @@
 #include "counts.h"
 #include "numtext.h"
 
+#include <limits>
+
 namespace corvale {
 
 const std::array<TradeText, kKindCount> TradeTexts{{
@@ -21,6 +23,15 @@ const std::array<TradeText, kKindCount> TradeTexts{{
 namespace {
 
 const TradeText& texts(FishKind kind) { return TradeTexts[static_cast<int>(kind)]; }
+
+constexpr const char* kNoRoomText = "You do not have room for this number of fish!";
+
+// A count held at 2147483647 can take no more fish: the money would go for nothing.
+bool roomFor(const GameState& state, FishKind kind, std::int32_t quantity)
+{
+    return quantity <= std::numeric_limits<std::int32_t>::max() -
+                           state.count(kind, AgeClass::Adult);
+}
 
 } // namespace
 
@@ -56,11 +67,20 @@ bool buyAction(GameState& state, FishKind kind, Dialogs& dialogs)
         dialogs.ShowMessage("You can not buy a negative number of fish");
         return false;
     }
+    if (!roomFor(state, kind, quantity)) {
+        dialogs.ShowMessage(kNoRoomText);
+        return false;
+    }
     const BuyQuote quote = quoteBuy(state, kind, quantity);
     if (quote.allowed) {
         const std::string text = "Buy " + FloatToStr(quantity) + texts(kind).buyFragment +
                                  FloatToStr(quote.cost) + " Are you sure?";
         if (dialogs.MessageDlg(text) == mrYes) {
+            // A fed week inside the box may have filled the count since.
+            if (!roomFor(state, kind, quantity)) {
+                dialogs.ShowMessage(kNoRoomText);
+                return false;
+            }
             applyBuy(state, kind, quantity, quote.cost);
             return true;
         }

@@ -1,4 +1,5 @@
 #include "counts.h"
+#include "kinds.h"
 #include "state.h"
 #include "week.h"
 
@@ -26,15 +27,20 @@ TEST(NewGame, StartsWithFiveBabyGoldfishAHundredPoundsWeekOne)
     EXPECT_EQ(state.playerName, "Ann");
 }
 
-TEST(KindTable, RowsInGridOrderWithTheirFixedTexts)
+TEST(KindTable, EveryKindInGridOrderWithItsPriceBreedNumberRationsAndTexts)
 {
-    const char* labels[] = {"Gold", "Rainbow", "Cat", "Fantail", "Angel"};
-    const char* prices[] = {"1.20", "1.50", "2.50", "2.25", "4.50"};
-    const char* breeds[] = {"2", "4", "6", "8", "10"};
     for (int i = 0; i < kKindCount; ++i) {
-        EXPECT_STREQ(KindTable[i].label, labels[i]);
-        EXPECT_STREQ(KindTable[i].priceText, prices[i]);
-        EXPECT_STREQ(KindTable[i].breedText, breeds[i]);
+        const corvale::testing::KindRow& want = corvale::testing::kKinds[i];
+        const KindInfo& got = KindTable[i];
+        SCOPED_TRACE(want.label);
+        EXPECT_STREQ(got.label, want.label);
+        EXPECT_STREQ(got.priceText, want.priceText);
+        EXPECT_STREQ(got.breedText, want.breedText);
+        EXPECT_EQ(got.breed, want.breed);
+        // 1.2 is held at extended precision, so compare at the nearest double.
+        EXPECT_EQ(static_cast<double>(got.price), want.price);
+        for (int a = 0; a < kAgeCount; ++a)
+            EXPECT_EQ(static_cast<double>(got.ration[a]), want.ration[a]) << "age " << a;
     }
 }
 

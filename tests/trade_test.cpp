@@ -209,11 +209,53 @@ TEST_F(Trade, AnAnswerThatIsNotANumberEndsTheTradeUnchanged)
     EXPECT_EQ(state.money, 100.0);
 }
 
-TEST_F(Trade, BuyingOntoAHugeStockSaturates)
+// A count at the top of its range cannot grow: a purchase past 2147483647
+// would take the money and add nothing, so it is refused before any confirmation.
+TEST_F(Trade, APurchaseThatCannotBeKeptIsRefusedBeforeConfirming)
 {
-    adults(FishKind::Gold) = std::numeric_limits<std::int32_t>::max() - 1;
-    EXPECT_TRUE(buy(FishKind::Gold, "5"));
-    EXPECT_EQ(adults(FishKind::Gold), std::numeric_limits<std::int32_t>::max());
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case { std::int32_t adults; const char* answer; bool refused; } cases[] = {
+        {kMax, "1", true},
+        {kMax - 4, "5", true},
+        {kMax - 4, "4", false},
+        {kMax, "0", false},
+        {1, "2147483647", true},
+        {0, "2147483647", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        adults(FishKind::Gold) = c.adults;
+        state.money = 1e12;
+        dialogs.transcript.clear();
+        const bool done = buy(FishKind::Gold, c.answer);
+        dialogs.confirms.clear();
+        EXPECT_EQ(done, !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(dialogs.transcript,
+                      (Lines{"input: Buy Fish | Buy How Many Gold Fish | 0",
+                             "message: You do not have room for this number of fish!"}));
+            EXPECT_EQ(adults(FishKind::Gold), c.adults);
+            EXPECT_EQ(state.money, 1e12);
+        } else {
+            EXPECT_EQ(adults(FishKind::Gold), c.adults + std::stoi(c.answer));
+        }
+    }
+}
+
+// The young of a fed week join the adults while the box is open, filling the count.
+TEST_F(Trade, APurchaseConfirmedAfterTheCountFilledUpIsRefused)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    adults(FishKind::Gold) = kMax - 10;
+    state.count(FishKind::Gold, AgeClass::Young) = 8;
+    state.fed = true;
+    dialogs.inputs = {"5"};
+    dialogs.confirms = {mrYes};
+    weekDuringConfirmation();
+    EXPECT_FALSE(buyAction(state, FishKind::Gold, dialogs));
+    EXPECT_EQ(adults(FishKind::Gold), kMax - 2);
+    EXPECT_EQ(state.money, 100.0);
+    EXPECT_EQ(dialogs.messages(), Lines{"You do not have room for this number of fish!"});
 }
 
 // The clock can run a week while a confirmation is open (after a Feed

@@ -1,5 +1,6 @@
 #include "fake_dialogs.h"
 #include "fake_week_watcher.h"
+#include "kinds.h"
 #include "week.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(ComputeFood, EachCellEatsItsRation)
             GameState state;
             state.count(k, a) = 4;
             computeFood(state);
-            const double ration = static_cast<double>(info(k).ration[static_cast<int>(a)]);
+            const double ration = corvale::testing::kindRow(k).ration[static_cast<int>(a)];
             EXPECT_EQ(state.foodAmount, 4 * ration) << info(k).label << " " << int(a);
             EXPECT_EQ(state.foodCost, 4 * ration / 20);
         }
@@ -82,11 +83,7 @@ TEST(ComputeFood, FullStockNeverWrapsNegative)
     for (auto& r : state.stock)
         r.fill(kMax);
     computeFood(state);
-    double perFish = 0;
-    for (const auto& k : KindTable)
-        for (auto r : k.ration)
-            perFish += static_cast<double>(r);
-    EXPECT_EQ(state.foodAmount, perFish * kMax);  // 21.75 * (2^31 - 1), exact in a double
+    EXPECT_EQ(state.foodAmount, 20.25 * kMax);  // one fish of every kind and age eats 20.25
     EXPECT_EQ(state.foodCost, state.foodAmount / 20);
 }
 

@@ -6,7 +6,13 @@
 
 namespace corvale::ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+char kNoName[] = "";
+}
+
+Application::Application(int& argc, char** argv)
+    : ProgramNameOnly(argc > 0 && argv[0] ? argv[0] : kNoName),
+      QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv.data())
 {
     readDecimalSeparator();
     installAccessibility();

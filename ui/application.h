@@ -3,10 +3,24 @@
 // event loop, and the listener for changes of the regional settings.
 #include <QApplication>
 
+#include <array>
+
 namespace corvale::ui {
 
-class Application : public QApplication {
+namespace detail {
+// The game takes no command line: Qt is handed the program's name alone, so
+// that none of Qt's own options (-reverse, -stylesheet FILE, ...) act. Held in
+// a base class so that it outlives the QApplication that keeps a reference.
+struct ProgramNameOnly {
+    explicit ProgramNameOnly(char* program) : argv{program, nullptr} {}
+    int argc = 1;
+    std::array<char*, 2> argv;
+};
+} // namespace detail
+
+class Application : private detail::ProgramNameOnly, public QApplication {
 public:
+    // Only argv[0] is read; the environment (QT_QPA_PLATFORM, ...) still counts.
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

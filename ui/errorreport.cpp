@@ -1,6 +1,7 @@
 #include "errorreport.h"
 
 #include "apptitle.h"
+#include "gamebox.h"
 
 #include <QMessageBox>
 
@@ -32,8 +33,8 @@ std::string currentMessage()
 void reportCurrentError()
 {
     try {
-        QMessageBox box(QMessageBox::Critical, appTitle(), reportText(currentMessage()),
-                        QMessageBox::Ok);
+        GameBox<QMessageBox> box(QMessageBox::Critical, appTitle(),
+                                 reportText(currentMessage()), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();

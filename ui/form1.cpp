@@ -4,6 +4,7 @@
 #include "counts.h"
 #include "errorreport.h"
 #include "form2.h"
+#include "gamebox.h"
 #include "look.h"
 #include "numtext.h"
 #include "stringgrid.h"
@@ -45,6 +46,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 TForm1::TForm1(Dialogs& dialogs) : dialogs(dialogs)
 {
     setUpWindow(*this, QStringLiteral("Form1"), kLeft, kTop, kWidth, kHeight);
+    // Made first, this is the main window: the boxes stay above it.
+    setMainWindow(this);
     Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Money"), 32, 16, 60, 25, 21);
     Moneybox = addField(*this, QStringLiteral("Moneybox"), Label1, 96, 16);
     Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Week"), 216, 16, 52, 25, 21);
@@ -103,7 +106,7 @@ void TForm1::FormShow()
         dialogs.ShowMessage(text);
     state.playerName =
         dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
-    setWindowTitle(qs("Corvale- " + state.playerName));
+    setCaption(*this, qs("Corvale- " + state.playerName));
     const QStringList headers{"Fish", "Baby Fish", "Young Fish", "Adult Fish"};
     for (int column = 0; column < 4; ++column)
         Grid->setCell(column, 0, headers[column]);

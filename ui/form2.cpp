@@ -79,8 +79,12 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs) : Form1(form1), dialogs(dialogs)
 
 void TForm2::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         guarded([this] { FormShow(); });
+        // Every showing starts on Back, the first control in the window's
+        // keyboard order, not on whichever control was made first.
+        Button1->setFocus(Qt::OtherFocusReason);
+    }
     QWidget::setVisible(visible);
 }
 
@@ -94,7 +98,7 @@ void TForm2::Show()
 
 void TForm2::FormShow()
 {
-    setWindowTitle(qs("Corvale- " + Form1.state.playerName));
+    setCaption(*this, qs("Corvale- " + Form1.state.playerName));
     const QStringList headers{"Fish",       "Baby Fish", "Young Fish",
                               "Adult Fish", "Price",     "No. To Breed"};
     for (int column = 0; column < 6; ++column)

@@ -66,6 +66,14 @@ QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int lef
     return field;
 }
 
+void setCaption(QWidget& window, const QString& caption)
+{
+    // Qt shows a doubled marker as one literal "[*]".
+    QString escaped = caption;
+    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window.setWindowTitle(escaped);
+}
+
 bool fitFrame(QWidget& window, int width, int height)
 {
     const QRect frame = window.frameGeometry();

@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include "apptitle.h"
+#include "gamebox.h"
 #include "inputdialog.h"
 
 #include <QMessageBox>
@@ -14,15 +15,18 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A Yes/No box that tells the close box apart from No: Esc presses No, the
 // close box answers Cancel.
-class ConfirmBox : public QMessageBox {
+class ConfirmBox : public GameBox<QMessageBox> {
 public:
     explicit ConfirmBox(const QString& text)
-        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text)
+        : GameBox(QMessageBox::Information, QStringLiteral("Information"), text)
     {
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
-        yes_ = addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        // Yes then No, left to right, on every desktop: buttons of one role
+        // keep the order they were added in, whereas the desktop's own button
+        // order would put No first under some.
+        yes_ = addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
+        no_ = addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
         setDefaultButton(yes_);
         setEscapeButton(no_);
     }
@@ -52,7 +56,7 @@ private:
 
 void QtDialogs::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text));
+    GameBox<QMessageBox> box(QMessageBox::NoIcon, appTitle(), qs(text));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -64,7 +68,7 @@ void QtDialogs::ShowMessage(const std::string& text)
 std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& def)
 {
-    InputDialog dialog(qs(caption), qs(prompt), qs(def));
+    GameBox<InputDialog> dialog(qs(caption), qs(prompt), qs(def));
     dialog.exec();
     return dialog.answer().toStdString();
 }

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace corvale::ui {
 
@@ -11,6 +13,51 @@ namespace {
 
 constexpr int kRows = 6;
 constexpr int kRowHeight = 24;
+// Every cell is followed by a grid line of its own, outside its height or width.
+constexpr int kLine = 1;
+// A sunken border of fixed width, the same under every style, so that the
+// rows stand where the trade buttons beside them expect.
+constexpr int kBorder = 2;
+
+// The header row, drawn here rather than by the style: some desktop styles
+// embolden header text and tint it towards the ground, which leaves it
+// unreadable on cyan.
+class HeaderRow : public QHeaderView {
+public:
+    explicit HeaderRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        painter->save();
+        painter->fillRect(rect, kAqua);
+        painter->setPen(kHeaderText);
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->setFont(font());
+        painter->drawText(rect.adjusted(2, 0, -kLine, -kLine), Qt::AlignLeft | Qt::AlignVCenter,
+                          model()->headerData(logicalIndex, orientation()).toString());
+        painter->restore();
+    }
+};
+
+// The ordinary cells read alike whether or not the grid has the focus: some
+// styles draw the text of an unfocused view in a faded colour, too pale to
+// read the counts by.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText,
+                                         QPalette::Highlight, QPalette::WindowText})
+            option->palette.setBrush(QPalette::Inactive, role,
+                                     option->palette.brush(QPalette::Active, role));
+    }
+};
 
 QTableWidgetItem* headerCell()
 {
@@ -44,22 +91,25 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
+    // Tab leaves the grid for the next control; the arrow keys move the current cell.
+    setTabKeyNavigation(false);
+    setItemDelegate(new CellDelegate(this));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(kRowHeight + kLine);
 
+    setHorizontalHeader(new HeaderRow(this));
     QHeaderView* top = horizontalHeader();
-    top->setFixedHeight(kRowHeight);
+    top->setFixedHeight(kRowHeight + kLine);
     top->setFont(font());
     top->setSectionsClickable(false);
     top->setHighlightSections(false);
     top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     top->setSectionResizeMode(dragColumns ? QHeaderView::Interactive : QHeaderView::Fixed);
     top->setMinimumSectionSize(1);
-    top->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: %2;"
-                                      " border: none; border-right: 1px solid %2;"
-                                      " border-bottom: 1px solid %2; padding-left: 2px; }")
-                           .arg(kAqua.name(), kHeaderText.name()));
     for (int column = 0; column < columns; ++column)
         setHorizontalHeaderItem(column, new QTableWidgetItem);
     for (int row = 0; row < rowCount(); ++row)
@@ -85,8 +135,10 @@ void StringGrid::setColWidths(std::initializer_list<int> widths)
 {
     int column = 0;
     for (int width : widths)
-        setColumnWidth(column++, width);
+        setColumnWidth(column++, width + kLine);
 }
+
+int StringGrid::colWidth(int column) const { return columnWidth(column) - kLine; }
 
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {

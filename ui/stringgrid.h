@@ -13,7 +13,9 @@ public:
 
     void setCell(int column, int row, const QString& text);
     QString cell(int column, int row) const;
+    // Widths of the cells themselves; the grid line after each comes on top.
     void setColWidths(std::initializer_list<int> widths);
+    int colWidth(int column) const;
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

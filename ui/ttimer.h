@@ -14,6 +14,8 @@ public:
 
     bool Enabled() const { return timer_.isActive(); }
     void setEnabled(bool on);
+    // A running clock starts a fresh interval of the new length.
+    void setInterval(int interval) { timer_.setInterval(interval); }
     const QTimer& clock() const { return timer_; }
 
 signals:

@@ -35,6 +35,7 @@ STARVED = "You have not fed your fish so they are all DEAD!"
 CANNOT_FEED = "You Can not afford to feed you fish!"
 CANNOT_BUY = "You Cannot afford to buy this number of fish"
 CANNOT_SELL = "You do not have this number of fish to sell!"
+NO_ROOM = "You do not have room for this number of fish!"
 NEGATIVE = {"Buy": "You can not buy a negative number of fish",
             "Sell": "You can not sell a negative number of fish"}
 NOT_INTEGER = re.compile(r"^'(.*)' is not a valid integer value\.$", re.S)
@@ -234,6 +235,9 @@ class Soak:
                     self.mismatch(f"{typed!r} priced although it is not a number")
                 elif q < 0:
                     self.mismatch(f"{typed!r} priced although it is negative")
+            elif text == NO_ROOM:
+                if q is None or q <= 0:
+                    self.mismatch(f"typed {typed!r} (the quantity {q}), refused for want of room")
             elif text in NEGATIVE.values():
                 if q is None or q >= 0:
                     self.mismatch(f"typed {typed!r} (the quantity {q}), refused as negative")
@@ -241,7 +245,8 @@ class Soak:
                 self.mismatch(f"typed {typed!r} (the quantity {q}), answered {text!r} where the "
                               "rules ask for a confirmation, a refusal or the conversion error")
                 return self.dismiss(d)
-        known = (text == STARVED or text.startswith(CANNOT_FEED) or text in (CANNOT_BUY, CANNOT_SELL)
+        known = (text == STARVED or text.startswith(CANNOT_FEED)
+                 or text in (CANNOT_BUY, CANNOT_SELL, NO_ROOM)
                  or text in NEGATIVE.values()
                  or NOT_INTEGER.match(text) or any(text.startswith(i) for i in INTRO))
         if not known:

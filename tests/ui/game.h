@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace corvale::testing {
 
@@ -18,7 +19,15 @@ struct Game {
     ui::TForm1 form1{dialogs};
     ui::TForm2 form2{form1, dialogs};
 
-    Game() { form1.setTradeWindow(form2); }
+    // The real week clock is an hour long here, so that no tick arrives
+    // unasked, however slowly a sanitizer build runs; tests tick by hand.
+    static constexpr int kWeek = 3600 * 1000;
+
+    Game()
+    {
+        form1.setTradeWindow(form2);
+        form1.Timer1->setInterval(kWeek);
+    }
 
     // The start-up dialogue answered with `name` at the prompt.
     void start(const std::string& name = "Mr. Nobody")
@@ -35,6 +44,15 @@ struct Game {
         return form2.findChild<QPushButton*>(QString::fromLatin1(name));
     }
     bool clockRuns() const { return form1.Timer1->Enabled(); }
+    int clockLeft() const { return form1.Timer1->clock().remainingTime(); }
+    // Lets some of the running week go by, so that a fresh interval can be told apart.
+    void letTimePass() const
+    {
+        const int left = clockLeft();
+        QTRY_VERIFY(clockLeft() < left - 20);
+    }
+    // The title the window system is given, after Qt's own reading of the caption.
+    static QString shownTitle(QWidget& window) { return window.windowHandle()->title(); }
     // Grid cell of kind row r (1-5) and column c, as shown.
     QString mainCell(int c, int r) const { return form1.Grid->cell(c, r); }
     QString tradeCell(int c, int r) const { return form2.Grid2->cell(c, r); }

@@ -1,4 +1,4 @@
-// Both windows rendered under a light and a dark desktop palette: every text
+// Both windows rendered under desktop styles and light and dark palettes: every text
 // the game puts on a ground must stand out from it (contrast ratio >= 4.5:1),
 // and the grounds the game fixes must be its own blue and cyan whatever the desktop.
 #include "appicon.h"
@@ -6,12 +6,15 @@
 #include "look.h"
 #include "test_main.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QPalette>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -43,6 +46,7 @@ double contrast(QRgb a, QRgb b)
 struct Patch {
     QRgb ground;
     double textContrast;
+    QRgb text;
 };
 
 Patch measure(const QImage& image, QRect rect)
@@ -56,9 +60,13 @@ Patch measure(const QImage& image, QRect rect)
         if (it.value() > counts[ground])
             ground = it.key();
     double best = 1.0;
+    QRgb text = ground;
     for (auto it = counts.begin(); it != counts.end(); ++it)
-        best = std::max(best, contrast(it.key(), ground));
-    return {ground, best};
+        if (contrast(it.key(), ground) > best) {
+            best = contrast(it.key(), ground);
+            text = it.key();
+        }
+    return {ground, best, text};
 }
 
 QPalette darkPalette()
@@ -102,28 +110,51 @@ QRect cellRect(QWidget& form, ui::StringGrid& grid, int column, int row)
 class LookTest : public QObject {
     Q_OBJECT
 private slots:
+    // The desktop's style and palette: Fusion under a light and a dark
+    // palette, and a style from Debian (adwaita-qt6) in its light and dark forms.
     void contrast_data()
     {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light desktop") << false;
-        QTest::newRow("dark desktop") << true;
+        QTest::newRow("Fusion, light") << "Fusion" << false;
+        QTest::newRow("Fusion, dark") << "Fusion" << true;
+        QTest::newRow("Adwaita, light") << "Adwaita" << false;
+        QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << false;
     }
     void contrast()
     {
+        QFETCH(QString, style);
         QFETCH(bool, dark);
+        QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
+                 qPrintable(style + " style missing: install the Debian package adwaita-qt6"));
+        const QString styleBefore = QApplication::style()->name();
         const QPalette before = QApplication::palette();
+        QApplication::setStyle(style);
         QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
         Game game;
         game.start();
         game.click(game.form1.Button1);
         ui::TForm1& f1 = game.form1;
         ui::TForm2& f2 = game.form2;
-        const QImage one = f1.grab().toImage();
-        const QImage two = f2.grab().toImage();
-        const QString suffix = dark ? "dark" : "light";
-        one.save("form1-" + suffix + ".png");
-        two.save("form2-" + suffix + ".png");
+        // Each window as the player reads it, active: some styles dim the text
+        // of a window in the background on purpose.
+        const auto picture = [](QWidget& window) {
+            window.activateWindow();
+            [&] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
+            return window.grab().toImage();
+        };
+        const QImage one = picture(f1);
+        const QImage two = picture(f2);
+        QApplication::setStyle(styleBefore);
         QApplication::setPalette(before);
+        // Kept for a look only when a check fails, and never in the working directory.
+        QTemporaryDir pictures(QDir::tempPath() + "/corvale-look-XXXXXX");
+        const auto failed = [&](const QString& what) {
+            pictures.setAutoRemove(false);
+            one.save(pictures.filePath("form1.png"));
+            two.save(pictures.filePath("form2.png"));
+            return QString("%1 (pictures in %2)").arg(what, pictures.path());
+        };
 
         struct Case {
             const char* what;
@@ -148,10 +179,15 @@ private slots:
         };
         for (const Case& c : cases) {
             const Patch patch = measure(c.image, c.rect);
-            if (c.fixedGround.isValid())
-                QVERIFY2(patch.ground == c.fixedGround.rgb(), c.what);
-            QVERIFY2(patch.textContrast >= 4.5,
-                     qPrintable(QString("%1: %2").arg(c.what).arg(patch.textContrast)));
+            if (c.fixedGround.isValid() && patch.ground != c.fixedGround.rgb())
+                QFAIL(qPrintable(failed(QString("%1: ground %2").arg(c.what).arg(
+                    QColor(patch.ground).name()))));
+            if (c.fixedGround == ui::kAqua && patch.text != ui::kHeaderText.rgb())
+                QFAIL(qPrintable(failed(QString("%1: text %2").arg(c.what).arg(
+                    QColor(patch.text).name()))));
+            if (patch.textContrast < 4.5)
+                QFAIL(qPrintable(
+                    failed(QString("%1: contrast %2").arg(c.what).arg(patch.textContrast))));
         }
     }
 

@@ -10,10 +10,13 @@
 #include "ttimer.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QWindow>
 
 using corvale::testing::whenModalOpens;
@@ -87,6 +90,22 @@ public:
             throw ConvertError("'x' is not a valid integer value");
         return QObject::event(event);
     }
+};
+
+// A desktop whose dialogs order their buttons after the given layout.
+class ButtonOrderStyle : public QProxyStyle {
+public:
+    explicit ButtonOrderStyle(int layout) : QProxyStyle(QStyleFactory::create("Fusion")), layout_(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return layout_;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    int layout_;
 };
 
 } // namespace
@@ -259,6 +278,72 @@ private slots:
         QCOMPARE(seen.icon, int(QMessageBox::Information));
         QCOMPARE(seen.buttons, (QStringList{"&No", "&Yes"}));
         QCOMPARE(seen.focused, "&Yes");
+    }
+
+    // Enter presses the button that has the focus: Tab (a real key press) to
+    // Cancel in a prompt gives the default back, to No in a confirmation gives No.
+    void enterOnTheFocusedButton_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Cancel in the name prompt") << true << "Cancel";
+        QTest::newRow("No in a confirmation") << false << "&No";
+    }
+    void enterOnTheFocusedButton()
+    {
+        QFETCH(bool, prompt);
+        QFETCH(QString, button);
+        QString reached;
+        whenModalOpens([&](QWidget& box) {
+            if (prompt)
+                QTest::keyClicks(QApplication::focusWidget(), "Ann");
+            for (int i = 0; i < 4 && look(box).focused != button; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached = look(box).focused;
+            leave(box, Leave::Enter);
+        });
+        if (prompt) {
+            QCOMPARE(QtDialogs().InputBox("What is your name?", "What is your name?",
+                                          "Mr. Nobody"),
+                     "Mr. Nobody");
+        } else {
+            QCOMPARE(int(QtDialogs().MessageDlg("Buy 1 Catfish this will cost £2.5 Are you sure?")),
+                     int(mrNo));
+        }
+        QCOMPARE(reached, button);
+    }
+
+    // Yes stands left of No whatever order the desktop gives its own buttons.
+    void yesLeftOfNo_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("Windows") << int(QDialogButtonBox::WinLayout);
+        QTest::newRow("Mac") << int(QDialogButtonBox::MacLayout);
+        QTest::newRow("KDE") << int(QDialogButtonBox::KdeLayout);
+        QTest::newRow("GNOME") << int(QDialogButtonBox::GnomeLayout);
+        QTest::newRow("Android") << int(QDialogButtonBox::AndroidLayout);
+    }
+    void yesLeftOfNo()
+    {
+        QFETCH(int, layout);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new ButtonOrderStyle(layout));
+        int yes = -1, no = -1;
+        whenModalOpens([&](QWidget& box) {
+            for (auto* button : box.findChildren<QAbstractButton*>()) {
+                const int x = button->mapTo(&box, QPoint(0, 0)).x();
+                if (button->text() == "&Yes")
+                    yes = x;
+                if (button->text() == "&No")
+                    no = x;
+            }
+            leave(box, Leave::Esc);
+        });
+        QtDialogs().MessageDlg("Sell 1 Goldfish this will make you £1.2 You will have 0 "
+                               "Goldfish left, Are you sure?");
+        QApplication::setStyle(before);
+        QVERIFY(yes >= 0 && no >= 0);
+        QVERIFY2(yes < no, qPrintable(QString("Yes at x %1, No at x %2").arg(yes).arg(no)));
     }
 
     // An exception escaping an event is reported in a stop box, then the program goes on.

@@ -1,8 +1,12 @@
 // The two windows played through their real buttons, with the scripted
 // player answering every box; the clock is ticked by hand.
 #include "apptitle.h"
+#include "errorreport.h"
+#include "gamebox.h"
 #include "game.h"
 #include "modal.h"
+#include "numtext.h"
+#include "qtdialogs.h"
 #include "test_main.h"
 #include "week.h"
 
@@ -11,7 +15,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
 #include <QWindow>
+
+#include <cmath>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -28,6 +36,46 @@ const std::vector<std::string> kIntro{
     "message: This game was made by Tovrek.",
     "input: What is your name? | What is your name? | Mr. Nobody",
 };
+
+bool centred(QRect frame, QRect screen)
+{
+    return std::abs(frame.center().x() - screen.center().x()) <= 1 &&
+           std::abs(frame.center().y() - screen.center().y()) <= 1;
+}
+
+QString focusedName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(nothing)");
+}
+
+// On an X display (under a window manager, tests/ui/under_openbox.py) the
+// keys go through the X server as from a keyboard, to the window that the
+// window manager gave the focus; elsewhere straight to the focused control.
+void press(Qt::Key key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (QGuiApplication::platformName() == "xcb") {
+        QProcess::execute("xdotool", {"key", key == Qt::Key_Backtab ? "shift+Tab" : "Tab"});
+        // A key that moves nothing leaves the focus where it was: wait, then read it.
+        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != focused; }, 1000);
+    } else if (focused) {
+        QTest::keyClick(focused, key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+// Presses Tab or Shift+Tab (Backtab) again and again; the names of the
+// controls the focus moved to.
+QStringList pressRepeatedly(Qt::Key key, qsizetype times)
+{
+    QStringList seen;
+    for (qsizetype i = 0; i < times && QApplication::focusWidget(); ++i) {
+        press(key);
+        seen << focusedName();
+    }
+    return seen;
+}
 
 QStringList column(const ui::StringGrid& grid, int c)
 {
@@ -68,17 +116,47 @@ private slots:
         QCOMPARE(game.dialogs.transcript, kIntro);
         QCOMPARE(game.form1.windowTitle(), caption);
         QVERIFY(game.clockRuns());
-        QCOMPARE(game.form1.Timer1->clock().interval(), 5000);
         QCOMPARE(column(*game.form1.Grid, 0),
                  (QStringList{"Fish", "Gold", "Rainbow", "Cat", "Fantail", "Angel"}));
         QCOMPARE(column(*game.form1.Grid, 1), (QStringList{"Baby Fish", "5", "0", "0", "0", "0"}));
         QCOMPARE(column(*game.form1.Grid, 3), (QStringList{"Adult Fish", "0", "0", "0", "0", "0"}));
-        QCOMPARE(game.form1.Grid->columnWidth(2), 90);
+        QCOMPARE(game.form1.Grid->colWidth(2), 90);
         QCOMPARE(game.form1.Moneybox->text(), "100");
         QCOMPARE(game.form1.Weekbox->text(), "1");
         QCOMPARE(game.form1.Foodbox->text(), "2.5");
         QCOMPARE(game.form1.FoodCostbox->text(), "0.125");
         QCOMPARE(game.form1.Button2->text(), "Feed");
+    }
+
+    // A week is five seconds of the real clock.
+    void weekClockIsFiveSeconds()
+    {
+        FakeDialogs dialogs;
+        ui::TForm1 form1(dialogs);
+        QCOMPARE(form1.Timer1->clock().interval(), 5000);
+        QVERIFY(form1.Timer1->Enabled());
+    }
+
+    // Both captions carry the name exactly as typed, even where it holds the
+    // marker that Qt would otherwise read as "unsaved changes" and hide.
+    void captionsShowTheNameAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("marker") << "Ann[*]";
+        QTest::newRow("two markers") << "[*][*]";
+        QTest::newRow("marker inside") << "A[*]n[*]n";
+        QTest::newRow("plain") << "Mr. Nobody";
+    }
+    void captionsShowTheNameAsTyped()
+    {
+        QFETCH(QString, name);
+        Game game;
+        game.start(name.toStdString());
+        game.click(game.form1.Button1);
+        QCOMPARE(Game::shownTitle(game.form1), "Corvale- " + name);
+        QCOMPARE(Game::shownTitle(game.form2), "Corvale- " + name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&game.form2)->text(QAccessible::Name),
+                 "Corvale- " + name);
     }
 
     // The start-up runs when the window goes from hidden to visible, not again
@@ -283,6 +361,101 @@ private slots:
         QCOMPARE(game.mainCell(3, 1), "0");
     }
 
+    // After a Feed refusal the clock runs under the open trade window: the
+    // week refills the main window only, and the trade window keeps its counts.
+    void weekUnderOpenTradeWindow()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.form1.state.money = 0.1;
+        game.click(game.form1.Button2);
+        QVERIFY(game.clockRuns());
+        game.dialogs.transcript.clear();
+        game.tick();
+        QCOMPARE(game.dialogs.messages(), std::vector<std::string>{kStarvedText});
+        QCOMPARE(game.form1.Weekbox->text(), "2");
+        QCOMPARE(game.mainCell(1, 1), "0");
+        QCOMPARE(game.tradeCell(1, 1), "5");
+        QVERIFY(game.form2.isVisible());
+    }
+
+    // Paying for food refreshes the main window's money box, not the trade window's.
+    void feedUnderOpenTradeWindow()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.click(game.form1.Button2);
+        QCOMPARE(game.form1.Moneybox->text(), "99.875");
+        QCOMPARE(game.form2.Moneybox->text(), "100");
+        QVERIFY(!game.clockRuns());
+    }
+
+    // Hidden by its close box, the trade window runs its show steps again
+    // when it is next opened: caption, fixed texts and counts from the state.
+    void reopenedAfterCloseBox()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.form2.windowHandle()->close();
+        game.form1.state.playerName = "Bob";
+        game.form1.state.count(FishKind::Angel, AgeClass::Young) = 7;
+        game.form2.Grid2->setCell(4, 1, "stale");
+        game.click(game.form1.Button1);
+        QCOMPARE(game.form2.windowTitle(), "Corvale- Bob");
+        QCOMPARE(game.tradeCell(2, 5), "7");
+        QCOMPARE(game.tradeCell(4, 1), "1.20");
+    }
+
+    // Each box of the main window stops the clock while it is open and starts
+    // a fresh full week when it is dismissed.
+    void freshWeekAfterEachBox_data()
+    {
+        QTest::addColumn<bool>("starving");
+        QTest::newRow("starvation message") << true;
+        QTest::newRow("cannot-afford message") << false;
+    }
+    void freshWeekAfterEachBox()
+    {
+        QFETCH(bool, starving);
+        Game game;
+        game.start();
+        game.letTimePass();
+        const int before = game.clockLeft();
+        bool stoppedWhileOpen = false;
+        game.dialogs.whileOpen = [&] { stoppedWhileOpen = !game.clockRuns(); };
+        if (starving) {
+            game.tick();
+        } else {
+            game.form1.state.money = 0.1;
+            game.click(game.form1.Button2);
+        }
+        QCOMPARE(game.dialogs.messages(),
+                 std::vector<std::string>{starving ? kStarvedText : kCannotFeedText});
+        QVERIFY(stoppedWhileOpen);
+        QVERIFY(game.clockRuns());
+        QVERIFY2(game.clockLeft() > before, "the week did not start afresh");
+    }
+
+    // Back starts a stopped clock, but one that a Feed refusal already set
+    // running goes on with the week it is in.
+    void backLeavesARunningClockAlone()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        game.form1.state.money = 0.1;
+        game.click(game.form1.Button2);
+        QVERIFY(game.clockRuns());
+        game.letTimePass();
+        const int before = game.clockLeft();
+        game.click(game.form2.Button1);
+        QVERIFY(game.clockRuns());
+        QVERIFY2(game.clockLeft() <= before, "Back restarted the week");
+    }
+
     // Buy/Sell Fish on an open trade window refreshes its money box only.
     void buySellOnOpenTradeWindow()
     {
@@ -366,7 +539,10 @@ private slots:
         QCOMPARE(control->geometry(), rect);
     }
 
-    void tabOrder_data()
+    // Tab and Shift+Tab, pressed on whatever has the focus, walk each
+    // window's keyboard order round and round from its first control; the
+    // grids are one stop each, whatever their current cell.
+    void keyboardOrder_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
@@ -378,22 +554,179 @@ private slots:
                                               "Button5", "Button6", "Button7", "Button8", "Button9",
                                               "Button10", "Button11", "Moneybox"};
     }
-    void tabOrder()
+    void keyboardOrder()
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
         Game game;
         game.start();
-        QWidget& form = window == "Form1" ? static_cast<QWidget&>(game.form1) : game.form2;
-        QWidget* first = form.findChild<QWidget*>(order.front());
-        QStringList seen;
-        QWidget* w = first;
-        do {
-            if (w->focusPolicy() & Qt::TabFocus)
-                seen << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w != first);
-        QCOMPARE(seen, order);
+        QWidget* form = &game.form1;
+        if (window == "Form2") {
+            game.click(game.form1.Button1);
+            form = &game.form2;
+        }
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(focusedName(), order.front());
+
+        const auto n = order.size();
+        QStringList forward, backward;
+        for (qsizetype i = 1; i <= 2 * n; ++i) {
+            forward << order[i % n];
+            backward << order[(n - i % n) % n];
+        }
+        QCOMPARE(pressRepeatedly(Qt::Key_Tab, 2 * n), forward);
+        QCOMPARE(pressRepeatedly(Qt::Key_Backtab, 2 * n), backward);
+    }
+
+    // Each showing of the trade window starts on Back, so Enter or Space goes
+    // back; reopening after the focus moved on starts there again.
+    void tradeWindowOpensOnBack()
+    {
+        Game game;
+        game.start();
+        for (int showing = 0; showing < 2; ++showing) {
+            game.click(game.form1.Button1);
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            QCOMPARE(focusedName(), "Button1");
+            pressRepeatedly(Qt::Key_Tab, 3);
+            QCOMPARE(focusedName(), "Button3");
+            game.form2.windowHandle()->close();
+        }
+        game.click(game.form1.Button1);
+        QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!game.form2.isVisible());
+        QVERIFY(game.clockRuns());
+    }
+
+    // The grids at their fixed pitch: cells 24 px high and as wide as their
+    // columns are set, each followed by a 1 px line, so that the header row and
+    // five rows fill the grid with no blank strip beside or below them.
+    void gridPitch_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("Grid") << "Form1" << QList<int>{70, 80, 90, 80};
+        QTest::newRow("Grid2") << "Form2" << QList<int>{70, 80, 90, 80, 50, 100};
+    }
+    void gridPitch()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<int>, widths);
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        ui::StringGrid& grid = window == "Form1" ? *game.form1.Grid : *game.form2.Grid2;
+        int right = 0;
+        for (int c = 0; c < widths.size(); ++c) {
+            for (int r = 0; r < grid.rowCount(); ++r) {
+                const QRect cell = grid.visualItemRect(grid.item(r, c));
+                QCOMPARE(cell.width(), widths[c]);
+                QCOMPARE(cell.height(), 24);
+                QCOMPARE(cell.top(), r * 25);
+                QCOMPARE(cell.left(), right);
+            }
+            right += widths[c] + 1;
+        }
+        QCOMPARE(grid.horizontalHeader()->height(), 25);
+        QVERIFY2(std::abs(grid.viewport()->width() - right) <= 1,
+                 qPrintable(QString("blank strip at the right: %1 px")
+                                .arg(grid.viewport()->width() - right)));
+        QVERIFY2(std::abs(grid.viewport()->height() - 5 * 25) <= 1,
+                 qPrintable(QString("blank strip at the bottom: %1 px")
+                                .arg(grid.viewport()->height() - 5 * 25)));
+    }
+
+    // Each kind's buy and sell buttons stand at the height of its row in the
+    // trade grid: from the line above the row to the line below it.
+    void tradeButtonsAtTheirRows()
+    {
+        Game game;
+        game.start();
+        game.click(game.form1.Button1);
+        ui::StringGrid& grid = *game.form2.Grid2;
+        for (FishKind kind : kAllKinds) {
+            const int r = static_cast<int>(kind);
+            const QRect cells = grid.visualItemRect(grid.item(r, 0))
+                                    .united(grid.visualItemRect(grid.item(r, 5)));
+            const QRect row(grid.viewport()->mapTo(&game.form2, cells.topLeft()), cells.size());
+            for (QPushButton* button : {game.form2.trade[r], game.form2.trade[r + 5]}) {
+                const QRect rect = button->geometry();
+                const QString what = QString("%1 %2 beside row %3..%4")
+                                         .arg(button->objectName())
+                                         .arg(QString("%1..%2").arg(rect.top()).arg(rect.bottom()))
+                                         .arg(row.top())
+                                         .arg(row.bottom());
+                QVERIFY2(rect.top() == row.top() - 1 && rect.bottom() == row.bottom() + 1,
+                         qPrintable(what));
+            }
+        }
+    }
+
+    // Every kind of box, one after another as in a trade, stays above the
+    // game window in use (the main window when the one last in use is gone)
+    // and stands in the middle of the screen; during the start-up dialogue,
+    // with no game window on screen, it stands alone.
+    void boxesStayAboveTheWindowInUse_data()
+    {
+        QTest::addColumn<QString>("inUse");
+        QTest::newRow("start-up") << "";
+        QTest::newRow("main window") << "Form1";
+        QTest::newRow("trade window") << "Form2";
+        QTest::newRow("trade window closed, none active") << "none";
+    }
+    void boxesStayAboveTheWindowInUse()
+    {
+        QFETCH(QString, inUse);
+        Game game;
+        QWidget* owner = nullptr;
+        if (!inUse.isEmpty()) {
+            game.start();
+            owner = &game.form1;
+            game.form1.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        }
+        if (inUse == "Form2") {
+            game.click(game.form1.Button1);
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            owner = &game.form2;
+        }
+        if (inUse == "none") {
+            game.click(game.form1.Button1);
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            game.form2.windowHandle()->close();
+            QApplication::setActiveWindow(nullptr);
+        }
+
+        ui::QtDialogs boxes;
+        const std::function<void()> open[] = {
+            [&] { boxes.ShowMessage("You have not fed your fish so they are all DEAD!"); },
+            [&] { boxes.InputBox("Buy Fish", "Buy How Many Gold Fish", "0"); },
+            [&] { boxes.MessageDlg("Buy 2 Goldfish this will cost £2.4 Are you sure?"); },
+            [&] { ui::guarded([] { throw ConvertError("'x' is not a valid integer value"); }); },
+        };
+        for (const auto& show : open) {
+            QWidget* parent = nullptr;
+            QWindow* transient = nullptr;
+            QRect frame, screen;
+            whenModalOpens([&](QWidget& box) {
+                parent = box.parentWidget();
+                transient = box.windowHandle()->transientParent();
+                screen = box.screen()->geometry();
+                // Under a window manager the frame comes a moment after the box.
+                (void)QTest::qWaitFor([&] { return centred(ui::outerFrame(box), screen); }, 2000);
+                frame = ui::outerFrame(box);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            show();
+            QCOMPARE(parent, owner);
+            QCOMPARE(transient, owner ? owner->windowHandle() : nullptr);
+            QVERIFY2(centred(frame, screen),
+                     qPrintable(QString("box at %1,%2 %3x%4 on a %5x%6 screen")
+                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                    .arg(frame.height()).arg(screen.width()).arg(screen.height())));
+        }
     }
 
     // A screen reader hears each field by its label, each button by its
