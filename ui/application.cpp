@@ -2,7 +2,6 @@
 
 #include "accessible.h"
 #include "decimalpoint.h"
-#include "errorreport.h"
 
 namespace corvale::ui {
 
@@ -22,9 +21,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
-    bool handled = false;
-    guarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    return QApplication::notify(receiver, event);
 }
 
 } // namespace corvale::ui

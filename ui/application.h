@@ -1,6 +1,9 @@
 #pragma once
-// The application object: the last guard against an exception reaching Qt's
-// event loop, and the listener for changes of the regional settings.
+// The application object: it takes no command line, and it listens for
+// changes of the regional settings. It catches nothing: an exception thrown
+// through Qt's own frames (the event dispatch, a signal's emission) leaves Qt
+// in an undefined state, so every handler of the game's is guarded itself
+// (guarded() in errorreport.h) and nothing of the game's reaches Qt.
 #include <QApplication>
 
 #include <array>

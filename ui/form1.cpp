@@ -7,6 +7,7 @@
 #include "gamebox.h"
 #include "look.h"
 #include "numtext.h"
+#include "qstr.h"
 #include "stringgrid.h"
 #include "ttimer.h"
 #include "week.h"
@@ -16,9 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -39,13 +38,11 @@ constexpr std::array kIntro{
     "This game was made by Tovrek.",
 };
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs) : dialogs(dialogs)
+TForm1::TForm1(Dialogs& dialogs)
+    : TForm(QStringLiteral("Form1"), kLeft, kTop, kWidth, kHeight), dialogs(dialogs)
 {
-    setUpWindow(*this, QStringLiteral("Form1"), kLeft, kTop, kWidth, kHeight);
     // Made first, this is the main window: the boxes stay above it.
     setMainWindow(this);
     Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Money"), 32, 16, 60, 25, 21);
@@ -92,13 +89,6 @@ TForm1::TForm1(Dialogs& dialogs) : dialogs(dialogs)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void TForm1::setVisible(bool visible)
-{
-    if (visible && !isVisible())
-        guarded([this] { FormShow(); });
-    QWidget::setVisible(visible);
-}
-
 void TForm1::FormShow()
 {
     Timer1->setEnabled(false);
@@ -106,7 +96,7 @@ void TForm1::FormShow()
         dialogs.ShowMessage(text);
     state.playerName =
         dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
-    setCaption(*this, qs("Corvale- " + state.playerName));
+    setCaption(qs("Corvale- " + state.playerName));
     const QStringList headers{"Fish", "Baby Fish", "Young Fish", "Adult Fish"};
     for (int column = 0; column < 4; ++column)
         Grid->setCell(column, 0, headers[column]);
@@ -187,22 +177,6 @@ void TForm1::closeEvent(QCloseEvent* event)
         Form2->hide();
     event->accept();
     QApplication::quit();
-}
-
-// The frame's size is known only once the window manager has framed the
-// window, which it tells with a move; until then the inner area is the whole.
-void TForm1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!framed_)
-        QTimer::singleShot(0, this, [this] { framed_ = ui::fitFrame(*this, kWidth, kHeight); });
-}
-
-void TForm1::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (!framed_ && isVisible())
-        framed_ = ui::fitFrame(*this, kWidth, kHeight);
 }
 
 } // namespace corvale::ui

@@ -4,9 +4,8 @@
 // end of the game when it closes. The one GameState of the run lives here.
 #include "dialogs.h"
 #include "state.h"
+#include "tform.h"
 #include "week.h"
-
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -20,15 +19,12 @@ class TTimer;
 
 // It watches the weekly step of the rules to show the new week before the
 // fish grow or die, and to hold the clock while the starvation message is open.
-class TForm1 : public QWidget, private WeekWatcher {
+class TForm1 : public TForm, private WeekWatcher {
 public:
     explicit TForm1(Dialogs& dialogs);
     void setTradeWindow(TForm2& form2) { Form2 = &form2; }
 
-    // Hidden -> visible runs FormShow first, before the window reaches the screen.
-    void setVisible(bool visible) override;
-
-    void FormShow();
+    void FormShow() override;
     void fillGrid();
     void FoodCost();
     void Timer1Timer();
@@ -58,15 +54,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void weekCounted(const GameState& counted) override;
     void starvationShown() override;
     void starvationRead() override;
-
-    bool framed_ = false;
 };
 
 } // namespace corvale::ui

@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "look.h"
 #include "numtext.h"
+#include "qstr.h"
 #include "stringgrid.h"
 #include "trade.h"
 #include "ttimer.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
 namespace corvale::ui {
 
@@ -40,13 +39,11 @@ constexpr std::array<TradeButton, 10> kTrades{{
     {"Sell Angel Fish", false, FishKind::Angel},
 }};
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
 } // namespace
 
-TForm2::TForm2(TForm1& form1, Dialogs& dialogs) : Form1(form1), dialogs(dialogs)
+TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
+    : TForm(QStringLiteral("Form2"), kLeft, kTop, kWidth, kHeight), Form1(form1), dialogs(dialogs)
 {
-    setUpWindow(*this, QStringLiteral("Form2"), kLeft, kTop, kWidth, kHeight);
     Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Buy/Sell Fish"), 224, 16,
                       185, 37, 32);
     Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"), 224, 72, 60, 25, 21);
@@ -70,6 +67,9 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs) : Form1(form1), dialogs(dialogs)
     Button1->setFont(sansFont(13));
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
 
+    // Every showing starts on Back, the first control in the window's keyboard
+    // order, not on whichever control was made first.
+    setStartFocus(Button1);
     setTabOrder(Button1, Grid2);
     setTabOrder(Grid2, trade[0]);
     for (int n = 1; n < 10; ++n)
@@ -77,28 +77,9 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs) : Form1(form1), dialogs(dialogs)
     setTabOrder(trade[9], Moneybox);
 }
 
-void TForm2::setVisible(bool visible)
-{
-    if (visible && !isVisible()) {
-        guarded([this] { FormShow(); });
-        // Every showing starts on Back, the first control in the window's
-        // keyboard order, not on whichever control was made first.
-        Button1->setFocus(Qt::OtherFocusReason);
-    }
-    QWidget::setVisible(visible);
-}
-
-void TForm2::Show()
-{
-    show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
-}
-
 void TForm2::FormShow()
 {
-    setCaption(*this, qs("Corvale- " + Form1.state.playerName));
+    setCaption(qs("Corvale- " + Form1.state.playerName));
     const QStringList headers{"Fish",       "Baby Fish", "Young Fish",
                               "Adult Fish", "Price",     "No. To Breed"};
     for (int column = 0; column < 6; ++column)
@@ -138,21 +119,6 @@ void TForm2::Button1Click()
     Form1.FoodCost();
     Form1.fillGrid();
     Form1.Timer1->setEnabled(true);
-}
-
-// As for the main window: the frame's size comes with the window manager's move.
-void TForm2::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!framed_)
-        QTimer::singleShot(0, this, [this] { framed_ = fitFrame(*this, kWidth, kHeight); });
-}
-
-void TForm2::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (!framed_ && isVisible())
-        framed_ = fitFrame(*this, kWidth, kHeight);
 }
 
 } // namespace corvale::ui

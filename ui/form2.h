@@ -2,8 +2,7 @@
 // The trade window: the stock with prices and breeding numbers, a buy and a
 // sell button for every kind, and Back to the main window. Not modal.
 #include "dialogs.h"
-
-#include <QWidget>
+#include "tform.h"
 
 #include <array>
 
@@ -16,16 +15,11 @@ namespace corvale::ui {
 class StringGrid;
 class TForm1;
 
-class TForm2 : public QWidget {
+class TForm2 : public TForm {
 public:
     TForm2(TForm1& form1, Dialogs& dialogs);
 
-    // Hidden -> visible runs FormShow first, before the window reaches the screen.
-    void setVisible(bool visible) override;
-    // Visible and in front, FormShow first when it was hidden.
-    void Show();
-
-    void FormShow();
+    void FormShow() override;
     void fillgrid2();
     void Button1Click();
     // Button2 ... Button11: trade button n (0 to 9) of the table in form2.cpp.
@@ -42,13 +36,6 @@ public:
     QLabel* Label3;
     std::array<QPushButton*, 10> trade{};  // Button2 ... Button11
     QPushButton* Button1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
-private:
-    bool framed_ = false;
 };
 
 } // namespace corvale::ui

@@ -3,6 +3,7 @@
 #include "apptitle.h"
 #include "gamebox.h"
 #include "inputdialog.h"
+#include "qstr.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,7 +12,6 @@ namespace corvale::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A Yes/No box that tells the close box apart from No: Esc presses No, the
 // close box answers Cancel.

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QWindow>
@@ -81,16 +82,6 @@ void leave(QWidget& box, Leave how)
         break;
     }
 }
-
-class ThrowingObject : public QObject {
-public:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::User)
-            throw ConvertError("'x' is not a valid integer value");
-        return QObject::event(event);
-    }
-};
 
 // A desktop whose dialogs order their buttons after the given layout.
 class ButtonOrderStyle : public QProxyStyle {
@@ -346,21 +337,31 @@ private slots:
         QVERIFY2(yes < no, qPrintable(QString("Yes at x %1, No at x %2").arg(yes).arg(no)));
     }
 
-    // An exception escaping an event is reported in a stop box, then the program goes on.
-    void escapedErrorIsReported()
+    // An error thrown in a handler, wired as the windows wire theirs, is reported
+    // in a stop box before it can reach Qt, and the program goes on: the same
+    // button reports again on the next press.
+    void handlerErrorIsReported()
     {
-        Seen seen;
-        whenModalOpens([&](QWidget& box) {
-            seen = look(box);
-            leave(box, Leave::Enter);
+        QList<Seen> seen;
+        QPushButton button(QStringLiteral("Buy"));
+        QObject::connect(&button, &QPushButton::clicked, [] {
+            guarded([] { throw ConvertError("'x' is not a valid integer value"); });
         });
-        ThrowingObject target;
-        QEvent event(QEvent::User);
-        QCoreApplication::sendEvent(&target, &event);
-        QCOMPARE(seen.title, appTitle());
-        QCOMPARE(seen.text, "'x' is not a valid integer value.");
-        QCOMPARE(seen.icon, int(QMessageBox::Critical));
-        QCOMPARE(seen.buttons, QStringList{"OK"});
+        button.show();
+        for (int press = 0; press < 2; ++press) {
+            whenModalOpens([&](QWidget& box) {
+                seen.append(look(box));
+                leave(box, Leave::Enter);
+            });
+            QTest::mouseClick(&button, Qt::LeftButton);
+        }
+        QCOMPARE(seen.size(), 2);
+        for (const Seen& box : seen) {
+            QCOMPARE(box.title, appTitle());
+            QCOMPARE(box.text, "'x' is not a valid integer value.");
+            QCOMPARE(box.icon, int(QMessageBox::Critical));
+            QCOMPARE(box.buttons, QStringList{"OK"});
+        }
     }
 
     // A running clock keeps ticking inside a modal box's nested loop.

@@ -1,0 +1,53 @@
+#include "tform.h"
+
+#include "errorreport.h"
+#include "look.h"
+
+#include <QShowEvent>
+#include <QTimer>
+
+namespace corvale::ui {
+
+TForm::TForm(const QString& name, int left, int top, int width, int height)
+    : frameWidth(width), frameHeight(height)
+{
+    setUpWindow(*this, name, left, top, width, height);
+}
+
+void TForm::setCaption(const QString& caption) { ui::setCaption(*this, caption); }
+
+void TForm::Show()
+{
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        guarded([this] { FormShow(); });
+        if (startFocus)
+            startFocus->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::setVisible(visible);
+}
+
+// The frame's size is known only once the window manager has framed the
+// window, which it tells with a move; until then the inner area is the whole.
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!framed)
+        QTimer::singleShot(0, this, [this] { framed = fitFrame(*this, frameWidth, frameHeight); });
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!framed && isVisible())
+        framed = fitFrame(*this, frameWidth, frameHeight);
+}
+
+} // namespace corvale::ui
