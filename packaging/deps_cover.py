@@ -152,21 +152,40 @@ def main():
     covered = closure([package] + base, packages, providers)
     mapped = sorted(p for p in mapped_by(program) if p.startswith("/") and os.path.isfile(p))
     paths, unloaded = judged(mapped, program, args.needs)
-    found_by = owners(paths)
-    missing = [f"{name} (a plugin it needs, not loaded)" for name in unloaded]
+    missing, chosen = verdict(paths, owners(paths), covered, package)
+    missing = [f"{name} (a plugin it needs, not loaded)" for name in unloaded] + missing
+    for line in missing:
+        print("not brought by", package + ":", line)
+    if missing:
+        sys.exit(1)
+    for path in chosen:
+        print(f"left out: {path} (a face this machine's font settings chose over the game's own)")
+    print(f"{package} brings all {len(paths) - len(chosen)} files {program} needs "
+          f"({len(mapped) - len(paths) + len(chosen)} more it opened are left out)")
+
+
+def verdict(paths, found_by, covered, package):
+    """What the package does not bring, and the font files left out.
+
+    The windows ask for a list of faces, one of which a dependency brings. A
+    machine with more fonts may have its font settings pick another face for
+    some text; that is the machine's choice, and the game has its own face to
+    fall back on, so such a file is left out, provided the game did open a
+    face that comes with the package."""
+    fonts = [p for p in paths if p.startswith("/usr/share/fonts/")]
+    own_face = any(found_by.get(p) in covered for p in fonts)
+    missing, chosen = [], []
     for path in paths:
         found = found_by.get(path)
         if found is None:
             if ".so" in os.path.basename(path):
                 missing.append(f"{path} (owned by no package)")
         elif found not in covered:
-            missing.append(f"{path} (from {found}, not a dependency of {package})")
-    for line in missing:
-        print("not brought by", package + ":", line)
-    if missing:
-        sys.exit(1)
-    print(f"{package} brings all {len(paths)} files {program} needs "
-          f"({len(mapped) - len(paths)} more it opened are left out: plugins it can do without)")
+            if path in fonts and own_face:
+                chosen.append(path)
+            else:
+                missing.append(f"{path} (from {found}, not a dependency of {package})")
+    return missing, chosen
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from deps_cover import closure, judged, names  # noqa: E402
+from deps_cover import closure, judged, names, verdict  # noqa: E402
 
 
 class Names(unittest.TestCase):
@@ -81,6 +81,28 @@ class Judged(unittest.TestCase):
         self.assertNotIn(self.lib + "libQt6Svg.so.6", paths)
         paths, unloaded = self.judge(["platforms/libqxcb.so", "platforminputcontexts/libibus.so"])
         self.assertEqual(unloaded, ["platforminputcontexts/libibus.so"])
+
+
+class Verdict(unittest.TestCase):
+    own = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"
+    other = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1"
+    owners = {own: "fonts-liberation", other: "fonts-urw-base35",
+              "/usr/lib/libtiff.so.6": "libtiff6", "/usr/lib/libc.so.6": "libc6"}
+    covered = {"game", "fonts-liberation", "libc6"}
+
+    def test_a_face_the_machine_chose_is_left_out_beside_the_games_own(self):
+        missing, chosen = verdict([self.own, self.other, "/usr/lib/libc.so.6"],
+                                  self.owners, self.covered, "game")
+        self.assertEqual((missing, chosen), ([], [self.other]))
+
+    def test_without_a_face_of_its_own_or_for_a_library_it_is_missing(self):
+        missing, chosen = verdict([self.other, "/usr/lib/libtiff.so.6", "/usr/lib/libnobody.so.1"],
+                                  self.owners, self.covered, "game")
+        self.assertEqual(chosen, [])
+        self.assertEqual(missing, [
+            f"{self.other} (from fonts-urw-base35, not a dependency of game)",
+            "/usr/lib/libtiff.so.6 (from libtiff6, not a dependency of game)",
+            "/usr/lib/libnobody.so.1 (owned by no package)"])
 
 
 if __name__ == "__main__":
