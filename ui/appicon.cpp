@@ -19,6 +19,8 @@ public:
             images.append(QPixmap(QStringLiteral(":/icons/corvale-%1.png").arg(size)));
     }
 
+    // A window asks for every size twice as it is made, and again whenever it
+    // is made anew; the SVG is drawn once a size and kept.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         for (const QPixmap& image : images)
@@ -26,8 +28,11 @@ public:
                 return image;
         QPixmap out(size);
         out.fill(Qt::transparent);
-        QPainter painter(&out);
-        svg.render(&painter, QRectF(QPointF(0, 0), size));
+        {
+            QPainter painter(&out);
+            svg.render(&painter, QRectF(QPointF(0, 0), size));
+        }
+        images.append(out);
         return out;
     }
 
@@ -60,6 +65,15 @@ private:
 QIcon appIcon()
 {
     return QIcon(new FishIconEngine);
+}
+
+QIcon boxIcon()
+{
+    const QIcon fish = appIcon();
+    QIcon small;
+    for (int size : {16, 32})
+        small.addPixmap(fish.pixmap(QSize(size, size)));
+    return small;
 }
 
 } // namespace corvale::ui
