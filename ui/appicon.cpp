@@ -19,8 +19,6 @@ public:
             images.append(QPixmap(QStringLiteral(":/icons/corvale-%1.png").arg(size)));
     }
 
-    // A window asks for every size twice as it is made, and again whenever it
-    // is made anew; the SVG is drawn once a size and kept.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         for (const QPixmap& image : images)
@@ -28,11 +26,8 @@ public:
                 return image;
         QPixmap out(size);
         out.fill(Qt::transparent);
-        {
-            QPainter painter(&out);
-            svg.render(&painter, QRectF(QPointF(0, 0), size));
-        }
-        images.append(out);
+        QPainter painter(&out);
+        svg.render(&painter, QRectF(QPointF(0, 0), size));
         return out;
     }
 

@@ -42,14 +42,21 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(kTitle);
     window.resize(427, 524);
+    // Where the game's main window stands, under the weekly box as it is: the
+    // box's going uncovers part of it, which is then drawn again.
+    if (weekly)
+        window.move(257, 105);
 
     QTimer clock;
     clock.setTimerType(Qt::PreciseTimer);
     clock.setInterval(5000);
 
     if (weekly) {
-        for (int i = 1; i <= 5; ++i)
-            message(QStringLiteral("Start-up message %1 of five, before the window.").arg(i));
+        // As long as the game's five, so that they wrap to as many lines.
+        for (int length : {83, 175, 53, 51, 29})
+            message(QStringLiteral("A start-up message, as long as the one it stands for. ")
+                        .repeated(4)
+                        .left(length));
         window.setWindowTitle(kTitle + QStringLiteral(" - ") +
                               QInputDialog::getText(nullptr, kTitle, QStringLiteral("A name?"),
                                                     QLineEdit::Normal, QStringLiteral("Nobody")));
