@@ -40,18 +40,21 @@ def control(pid, *args):
 
 
 def instructions(path):
-    """The total of the first event (Ir) in one callgrind dump."""
+    """{event: total} of one callgrind dump: Ir, and the cache misses if simulated."""
+    events = None
     with open(path) as f:
         for line in f:
-            if line.startswith(("totals:", "summary:")):
-                return int(line.split()[1])
+            if line.startswith("events:"):
+                events = line.split()[1:]
+            if line.startswith(("totals:", "summary:")) and events:
+                return dict(zip(events, map(int, line.split()[1:])))
     raise Failed(f"no totals in {path}")
 
 
-def profile(screen, name, argv, env, log, weeks, folder):
+def profile(screen, name, argv, env, log, weeks, folder, extra):
     out = os.path.join(folder, f"{name}.out")
     cmd = ["valgrind", "--tool=callgrind", "--instr-atstart=no", f"--callgrind-out-file={out}",
-           *argv]
+           *extra, *argv]
     prog = Program(screen, cmd, STARTUP_DIALOGS, env, log, patience=PATIENCE)
     main = None
     try:
@@ -88,6 +91,8 @@ def main():
                     help="build directory holding ui/corvale and bench/floor/corvale_floor")
     ap.add_argument("--weeks", type=int, default=6)
     ap.add_argument("--keep", help="folder to keep the two callgrind dumps in")
+    ap.add_argument("--cache-sim", action="store_true",
+                    help="count cache misses as well (slower): where time goes that instructions miss")
     ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
     args = ap.parse_args()
     if shutil.which("valgrind") is None:
@@ -111,16 +116,20 @@ def main():
         try:
             counts = {}
             for name, argv in (("game", [game]), ("floor", [floor, "--weekly"])):
-                dump = profile(screen, name, argv, env, log, args.weeks, folder)
+                dump = profile(screen, name, argv, env, log, args.weeks, folder,
+                               ["--cache-sim=yes"] if args.cache_sim else [])
                 counts[name] = (instructions(dump), dump)
         except Failed as e:
             print(f"profile: {e}", file=sys.stderr)
             return 1
         finally:
             screen.close()
-    g, f = counts["game"][0] / args.weeks, counts["floor"][0] / args.weeks
-    print(f"instructions per week, {args.weeks} weeks: game {g / 1e6:.2f} M, "
-          f"weekly floor {f / 1e6:.2f} M, game/floor {g / f:.2f}")
+    game_events, floor_events = counts["game"][0], counts["floor"][0]
+    print(f"per week, {args.weeks} weeks:")
+    for event in game_events:
+        g, f = game_events[event] / args.weeks, floor_events.get(event, 0) / args.weeks
+        ratio = f"{g / f:.2f}" if f else "-"
+        print(f"  {event:>5}: game {g / 1e6:8.3f} M, weekly floor {f / 1e6:8.3f} M, game/floor {ratio}")
     for name, (_, dump) in counts.items():
         print(f"  {name}: callgrind_annotate --inclusive=yes {dump}")
     if not args.keep:
