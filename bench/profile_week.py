@@ -89,6 +89,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"),
                     help="build directory holding ui/corvale and bench/floor/corvale_floor")
+    ap.add_argument("--game", help="the game's executable (default: BUILD/ui/corvale)")
     ap.add_argument("--weeks", type=int, default=6)
     ap.add_argument("--keep", help="folder to keep the two callgrind dumps in")
     ap.add_argument("--cache-sim", action="store_true",
@@ -99,7 +100,7 @@ def main():
         print("valgrind is not installed", file=sys.stderr)
         return 2
     try:
-        game = find_exe(None, args.build, "ui/corvale")
+        game = find_exe(args.game, args.build, "ui/corvale")
         floor = find_exe(None, args.build, "bench/floor/corvale_floor")
     except Failed as e:
         print(e, file=sys.stderr)
