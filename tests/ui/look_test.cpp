@@ -203,7 +203,9 @@ private slots:
         for (QWidget* window : windows)
             for (int size : {16, 32, 48, 96, 128, 256})
                 QVERIFY2(window->windowIcon().availableSizes().contains(QSize(size, size)),
-                         qPrintable(QStringLiteral("%1 at %2 px").arg(window->objectName()).arg(size)));
+                         qPrintable(QStringLiteral("%1 at %2 px")
+                                        .arg(window->objectName())
+                                        .arg(size)));
         QMessageBox box;
         QCOMPARE(box.windowIcon().availableSizes(), small.availableSizes());
         QApplication::setWindowIcon(QIcon());
