@@ -1,9 +1,17 @@
 #!/usr/bin/python3
-"""Start-up time, memory, idle cost and the week clock of the game, measured
-side by side with the toolkit's floor (bench/floor) under a private Xvfb.
+"""Start-up time, memory and the cost of a week of the game, measured side by
+side with the toolkit's floor (bench/floor) under a private Xvfb.
 
-    bench/measure.py                      # 7 runs each, 60 s idle, 10 weeks
-    bench/measure.py --runs 2 --idle 5 --weeks 2   # the short run CI keeps alive
+    bench/measure.py                        # 7 runs of each, 12 weeks a run
+    bench/measure.py --runs 2 --weeks 2     # the short run CI keeps alive
+
+Two floors, each doing the visible work of the game's row it is read against:
+start-up and memory against the floor's plain shape (one message box, then
+the window); the week against its weekly shape (five messages and a prompt,
+then one plain message box every 5 s, the clock stopped while it is up), with
+the game never fed, so that every week of it ends in the starvation message.
+Game and floor take turns, run after run, so whatever else the machine does
+falls on both alike.
 
 Prints a table (median and range). Asserts nothing about the figures: it fails
 only when it cannot take them.
@@ -23,11 +31,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 from private_session import PrivateSession  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-GAME_DIALOGS = 6      # five start-up messages and the name prompt
+STARTUP_DIALOGS = 6   # five start-up messages and the name prompt
 FLOOR_DIALOGS = 1
 WEEK_NS = 5_000_000_000
 # Where the Buy/Sell Fish button sits in the main window's inner area.
 BUY_SELL_AT = (240 + 129 // 2, 296 + 57 // 2)
+# Long enough for the main window's first paint after its map, well short of a week.
+SETTLE_S = 0.3
 
 
 class Failed(Exception):
@@ -80,9 +90,10 @@ def proc_memory(pid):
 class Program:
     """One run of an executable: its start-up dialogue answered with Enter."""
 
-    def __init__(self, screen, exe, dialogs, env, log):
+    def __init__(self, screen, argv, dialogs, env, log, patience=1):
         self.s = screen
-        self.exe = exe
+        self.patience = patience  # how many times longer than usual to wait for a window
+        self.argv = argv
         self.dialogs = dialogs
         self.env = env
         self.log = log
@@ -91,11 +102,11 @@ class Program:
     def start(self):
         """Returns ns from exec to the first window on screen."""
         t0 = now_ns()
-        self.proc = subprocess.Popen([self.exe], env=self.env, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen(self.argv, env=self.env, stdin=subprocess.DEVNULL,
                                      stdout=self.log, stderr=self.log)
-        got = self.s.wait("map", self.proc.pid, 30)
+        got = self.s.wait("map", self.proc.pid, 30 * self.patience)
         if not got:
-            raise Failed(f"{os.path.basename(self.exe)}: no window within 30 s")
+            raise Failed(f"{os.path.basename(self.argv[0])}: no window within {30 * self.patience} s")
         self.first, t = got
         return t - t0
 
@@ -106,7 +117,7 @@ class Program:
         self.gaps = []  # one box gone to the next on screen: what putting up a box costs
         for i in range(self.dialogs):
             left = self.dismiss(win)
-            got = self.s.wait("map", self.proc.pid, 10)
+            got = self.s.wait("map", self.proc.pid, 10 * self.patience)
             if not got:
                 raise Failed("the start-up dialogue stopped")
             win = got[0]
@@ -119,7 +130,7 @@ class Program:
         for _ in range(5):
             time.sleep(settle)
             self.s.key(win, "Return")
-            got = self.s.wait("unmap", None, 2, window=win)
+            got = self.s.wait("unmap", None, 2 * self.patience, window=win)
             if got:
                 return got[1]
         raise Failed(f"'{self.s.title(win)}' does not answer Enter")
@@ -142,40 +153,26 @@ class Program:
             self.proc.wait()
 
 
-def one_run(screen, exe, dialogs, env, log, idle, is_game):
-    prog = Program(screen, exe, dialogs, env, log)
+def startup_run(screen, argv, dialogs, env, log, is_game):
+    """Start-up time, and memory with every window the player can open."""
+    prog = Program(screen, argv, dialogs, env, log)
     main = None
     try:
         startup = prog.start()
         main, _ = prog.answer_dialogue()
-        time.sleep(0.2)
-        cpu0 = proc_cpu(prog.proc.pid)
-        end = now_ns() + int(idle * 1e9)
-        # Blocked on the X connection, not polling: wakes only when the
-        # program puts up a window (the game's first starvation box).
-        box = prog.s.wait("map", prog.proc.pid, idle)
-        boxed = proc_cpu(prog.proc.pid) if box else None
-        left = end - now_ns()
-        if left > 0:
-            time.sleep(left / 1e9)
-        cpu1 = proc_cpu(prog.proc.pid)
+        time.sleep(SETTLE_S)
         if is_game:
             open_trade_window(prog, main)
         else:
             time.sleep(0.3)
         hwm, pss = proc_memory(prog.proc.pid)
-        ms, switches = cpu_delta(cpu0, cpu1)
-        out = {"startup": startup / 1e6, "hwm": hwm, "pss": pss, "cpu": ms, "wakeups": switches,
-               "gaps": prog.gaps}
-        if boxed:
-            out["after_box"] = cpu_delta(boxed, cpu1) + ((end - box[1]) / 1e9,)
-        return out
+        return {"startup": startup / 1e6, "hwm": hwm, "pss": pss}
     finally:
         prog.stop(main)
 
 
 def open_trade_window(prog, main):
-    """Dismisses whatever box the idle left open, then presses Buy/Sell Fish."""
+    """Presses Buy/Sell Fish, before the first week is out."""
     prog.s.drain()
     for win in prog.s.windows_of(prog.proc.pid):
         if win.id != main.id:
@@ -186,26 +183,32 @@ def open_trade_window(prog, main):
     time.sleep(0.3)
 
 
-def clock_run(screen, exe, env, log, weeks):
-    """Never feeds; each starvation box is dismissed at once. Week errors in ms."""
-    prog = Program(screen, exe, GAME_DIALOGS, env, log)
+def week_run(screen, argv, env, log, weeks):
+    """Nobody feeds; each week's box is dismissed with Enter as soon as it maps.
+
+    A week is the time from the previous box's unmap (for the first, the name
+    prompt's) to the next box's map. CPU and context switches are counted from
+    just after the main window's first paint to the last box's unmap, so they
+    hold the weeks and their boxes and nothing of the start-up.
+    """
+    prog = Program(screen, argv, STARTUP_DIALOGS, env, log)
     main = None
     errors = []
     try:
         prog.start()
         main, left = prog.answer_dialogue()
+        time.sleep(SETTLE_S)
         cpu0 = proc_cpu(prog.proc.pid)
-        t_start = now_ns()
         for _ in range(weeks):
             got = prog.s.wait("map", prog.proc.pid, 2 * WEEK_NS / 1e9)
             if not got:
-                raise Failed("no starvation message within two weeks")
+                raise Failed(f"{os.path.basename(argv[0])}: no weekly message within two weeks")
             box, shown = got
             errors.append((shown - left - WEEK_NS) / 1e6)
             left = prog.dismiss(box, settle=0)
         ms, switches = cpu_delta(cpu0, proc_cpu(prog.proc.pid))
-        span = (now_ns() - t_start) / 1e9
-        return errors, ms, switches, span
+        return {"errors": errors, "cpu": ms / weeks, "switches": switches / weeks,
+                "gaps": prog.gaps}
     finally:
         prog.stop(main)
 
@@ -225,46 +228,50 @@ def slope(ys):
     return sum((i - mx) * (y - my) for i, y in enumerate(ys)) / sum((i - mx) ** 2 for i in range(n))
 
 
-def table(game, floor, idle, clock):
-    rows = [
-        ("exec to first message on screen (ms)", "startup", lambda v: f"{v:.1f}", "<= 1.10x"),
-        ("peak RSS, VmHWM (KiB)", "hwm", lambda v: f"{v:.0f}", "<= 1.15x"),
-        ("Pss (KiB)", "pss", lambda v: f"{v:.0f}", "<= 1.15x"),
-        (f"CPU over {idle:g} s idle (ms)", "cpu", lambda v: f"{v:.2f}", "<= 1.2x"),
-        (f"context switches over {idle:g} s idle", "wakeups", lambda v: f"{v:.0f}", "<= 1.2x"),
-    ]
-    out = [f"| measure ({len(game)} runs each) | game: median [range] | floor: median [range] | game/floor | goal |",
+def ratio(game, floor):
+    return f"{game / floor:.2f}" if floor > 0 else "-"
+
+
+def table(starts, weeks, load):
+    gs, fs = starts
+    gw, fw = weeks
+    n_weeks = len(gw[0]["errors"])
+    out = [f"load average: {load[0]} before, {load[1]} after, on {os.cpu_count()} CPUs", "",
+           f"| measure ({len(gs)} runs each, in turn) | game: median [range] | floor: median [range] "
+           "| game/floor | goal |",
            "|---|---|---|---|---|"]
-    for label, key, fmt, goal in rows:
-        gm, gs = spread([r[key] for r in game], fmt)
-        fm, fs = spread([r[key] for r in floor], fmt)
-        ratio = f"{gm / fm:.2f}" if fm else "-"
-        out.append(f"| {label} | {gs} | {fs} | {ratio} | {goal} |")
-    quiet = [r["after_box"] for r in game if "after_box" in r]
-    if quiet:
-        _, cs = spread([q[0] for q in quiet], lambda v: f"{v:.2f}")
-        _, ws = spread([q[1] for q in quiet], lambda v: f"{v:.0f}")
-        secs = statistics.median(q[2] for q in quiet)
-        out.append(f"| of which after the first starvation box was up (~{secs:.0f} s, clock stopped): "
-                   f"CPU (ms) / context switches | {cs} / {ws} | | | |")
-    errors, cpu, switches, span = clock
-    gaps = [g for r in game for g in r["gaps"]]
-    if gaps:
-        _, gs = spread(gaps, lambda v: f"{v:.2f}")
-        out.append(f"| start-up: one message box gone to the next on screen (ms) | {gs} | | | |")
-    if errors:
-        _, es = spread(errors, lambda v: f"{v:+.2f}")
-        worst = max(errors, key=abs)
-        out.append(f"| week length - 5000 ms, {len(errors)} weeks (ms) | {es} | | | within 10 |")
-        out.append(f"| worst week error (ms) | {worst:+.2f} | | | within 10 |")
-        out.append(f"| drift (ms per week) | {slope(errors):+.3f} | | | 0 |")
-        per = 60 / span
-        fcpu = statistics.median(r["cpu"] for r in floor) * 60 / idle
-        fsw = statistics.median(r["wakeups"] for r in floor) * 60 / idle
-        out.append(f"| per minute of weeks, one starvation box a week dismissed at once: CPU (ms) "
-                   f"/ context switches ({span:.0f} s measured; floor: its idle per minute) | "
-                   f"{cpu * per:.1f} / {switches * per:.0f} | {fcpu:.2f} / {fsw:.0f} | "
-                   f"{cpu * per / fcpu if fcpu else 0:.0f} / {switches * per / fsw if fsw else 0:.0f} | |")
+
+    def row(label, g, f, fmt, goal):
+        gm, gtext = spread(g, fmt)
+        fm, ftext = spread(f, fmt)
+        out.append(f"| {label} | {gtext} | {ftext} | {ratio(gm, fm)} | {goal} |")
+
+    out.append("| **start-up and memory, against the plain floor (one box, then the window)** | | | | |")
+    row("exec to first message on screen (ms)", [r["startup"] for r in gs],
+        [r["startup"] for r in fs], lambda v: f"{v:.1f}", "<= 1.10x")
+    row("peak RSS, VmHWM (KiB)", [r["hwm"] for r in gs], [r["hwm"] for r in fs],
+        lambda v: f"{v:.0f}", "<= 1.15x")
+    row("Pss (KiB)", [r["pss"] for r in gs], [r["pss"] for r in fs], lambda v: f"{v:.0f}",
+        "<= 1.15x")
+
+    out.append("| **the week, never fed, against the weekly floor (five boxes and a prompt, "
+               "then one box every 5 s)** | | | | |")
+    row("start-up: one message box gone to the next on screen (ms)",
+        [g for r in gw for g in r["gaps"]], [g for r in fw for g in r["gaps"]],
+        lambda v: f"{v:.2f}", "")
+    gerr = [e for r in gw for e in r["errors"]]
+    ferr = [e for r in fw for e in r["errors"]]
+    row(f"week length - 5000 ms, {n_weeks} weeks a run (ms)", gerr, ferr, lambda v: f"{v:+.2f}",
+        "<= 1.10x")
+    row("CPU per week, its box included (ms)", [r["cpu"] for r in gw], [r["cpu"] for r in fw],
+        lambda v: f"{v:.2f}", "<= 1.10x")
+    row("context switches per week, all threads", [r["switches"] for r in gw],
+        [r["switches"] for r in fw], lambda v: f"{v:.1f}", "<= 1.10x")
+    gworst, fworst = max(gerr, key=abs), max(ferr, key=abs)
+    out.append(f"| worst week error (ms) | {gworst:+.2f} | {fworst:+.2f} | | within 10 |")
+    gdrift = statistics.median(slope(r["errors"]) for r in gw)
+    fdrift = statistics.median(slope(r["errors"]) for r in fw)
+    out.append(f"| drift, median of the runs (ms per week) | {gdrift:+.3f} | {fdrift:+.3f} | | 0 |")
     return "\n".join(out)
 
 
@@ -275,17 +282,23 @@ def find_exe(arg, build, rel):
     return os.path.abspath(path)
 
 
+def loadavg():
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"),
                     help="build directory holding ui/corvale and bench/floor/corvale_floor")
     ap.add_argument("--game", help="the game's executable (default: BUILD/ui/corvale)")
     ap.add_argument("--floor", help="the floor's executable (default: BUILD/bench/floor/corvale_floor)")
-    ap.add_argument("--runs", type=int, default=7)
-    ap.add_argument("--idle", type=float, default=60.0, help="seconds of idle per run")
-    ap.add_argument("--weeks", type=int, default=10, help="weeks for the clock")
+    ap.add_argument("--runs", type=int, default=7, help="runs of each program, for each table part")
+    ap.add_argument("--weeks", type=int, default=12, help="weeks in each week run")
     ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
     args = ap.parse_args()
+    if args.runs < 1 or args.weeks < 1:
+        ap.error("--runs and --weeks must be at least 1")
 
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
@@ -296,6 +309,7 @@ def main():
         return 2
 
     log = open(args.log, "ab") if args.log else subprocess.DEVNULL
+    load_before = loadavg()
     # Both programs get the runtime folder and session bus a desktop gives them.
     with Xvfb() as x, PrivateSession() as session:
         env = dict(os.environ, DISPLAY=x.name, QT_QPA_PLATFORM="xcb", **session.env)
@@ -303,22 +317,25 @@ def main():
             env.pop(var, None)
         screen = Screen(x.name)
         try:
-            games, floors = [], []
+            gs, fs, gw, fw = [], [], [], []
             for i in range(args.runs):
-                # Interleaved, so that whatever else the machine does falls on both alike.
-                for exe, dialogs, is_game, into in ((game, GAME_DIALOGS, True, games),
-                                                    (floor, FLOOR_DIALOGS, False, floors)):
-                    into.append(one_run(screen, exe, dialogs, env, log, args.idle, is_game))
+                # Who goes first changes every run, so neither always follows the other.
+                pairs = [
+                    (lambda: gs.append(startup_run(screen, [game], STARTUP_DIALOGS, env, log, True)),
+                     lambda: fs.append(startup_run(screen, [floor], FLOOR_DIALOGS, env, log, False))),
+                    (lambda: gw.append(week_run(screen, [game], env, log, args.weeks)),
+                     lambda: fw.append(week_run(screen, [floor, "--weekly"], env, log, args.weeks))),
+                ]
+                for first, second in pairs:
+                    for step in ((first, second) if i % 2 == 0 else (second, first)):
+                        step()
                 print(f"run {i + 1}/{args.runs} done", file=sys.stderr, flush=True)
-            clock = clock_run(screen, game, env, log, args.weeks)
         except Failed as e:
             print(f"measure: {e}", file=sys.stderr)
             return 1
         finally:
             screen.close()
-    print(f"load average at the end: {open('/proc/loadavg').read().split()[0]} "
-          f"on {os.cpu_count()} CPUs")
-    print(table(games, floors, args.idle, clock))
+    print(table((gs, fs), (gw, fw), (load_before, loadavg())))
     return 0
 
 

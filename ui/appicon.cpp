@@ -62,4 +62,13 @@ QIcon appIcon()
     return QIcon(new FishIconEngine);
 }
 
+QIcon boxIcon()
+{
+    const QIcon fish = appIcon();
+    QIcon small;
+    for (int size : {16, 32})
+        small.addPixmap(fish.pixmap(QSize(size, size)));
+    return small;
+}
+
 } // namespace corvale::ui

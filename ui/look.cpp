@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "appicon.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +29,8 @@ void setUpWindow(QWidget& window, const QString& name, int left, int top, int wi
 {
     window.setObjectName(name);
     window.setWindowTitle(name);
+    // Its own, not the application's: the boxes carry a lighter one.
+    window.setWindowIcon(appIcon());
     window.setFont(sansFont(11));
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, kBlue);

@@ -9,7 +9,8 @@ int main(int argc, char** argv)
 {
     corvale::ui::Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVALE_APP_ID));
-    app.setWindowIcon(corvale::ui::appIcon());
+    // The windows carry the whole icon themselves; this is what the boxes take.
+    app.setWindowIcon(corvale::ui::boxIcon());
 
     corvale::ui::QtDialogs dialogs;
     corvale::ui::TForm1 form1(dialogs);

@@ -7,4 +7,4 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 dir="$top/build-bench"
 cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCORVALE_WERROR=ON
 cmake --build "$dir" -j "$(nproc)" --target corvale corvale_floor
-timeout 600 "$top/bench/measure.py" --build "$dir" --runs 2 --idle 5 --weeks 2
+timeout 600 "$top/bench/measure.py" --build "$dir" --runs 2 --weeks 2

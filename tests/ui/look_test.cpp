@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMap>
+#include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -218,6 +219,32 @@ private slots:
         QCOMPARE(qAlpha(big.pixel(0, 0)), 0);
         QCOMPARE(big.pixelColor(194, 112), QColor(0, 0, 0));
         QCOMPARE(big.pixelColor(194, 130), QColor(0xff, 0xd9, 0x00));
+    }
+
+    // The program's own icon, which the message boxes and prompts take, is the
+    // same fish at the title bar's sizes only; each window keeps the whole set
+    // of its own whatever the application's icon is.
+    void boxIcon()
+    {
+        const QIcon small = ui::boxIcon();
+        QCOMPARE(small.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        QCOMPARE(small.pixmap(16, 16).toImage(), ui::appIcon().pixmap(16, 16).toImage());
+        const QImage doubled = small.pixmap(32, 32).toImage();
+        QCOMPARE(doubled.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(doubled.pixel(0, 0)), 0);
+
+        QApplication::setWindowIcon(small);
+        Game game;
+        const QList<QWidget*> windows{&game.form1, &game.form2};
+        for (QWidget* window : windows)
+            for (int size : {16, 32, 48, 96, 128, 256})
+                QVERIFY2(window->windowIcon().availableSizes().contains(QSize(size, size)),
+                         qPrintable(QStringLiteral("%1 at %2 px")
+                                        .arg(window->objectName())
+                                        .arg(size)));
+        QMessageBox box;
+        QCOMPARE(box.windowIcon().availableSizes(), small.availableSizes());
+        QApplication::setWindowIcon(QIcon());
     }
 };
 

@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+"""Counts the instructions a week costs, in the game and in the weekly floor,
+with valgrind's callgrind under a private Xvfb.
+
+    bench/profile_week.py                   # 6 weeks of each
+    bench/profile_week.py --weeks 6 --keep profiles/
+    callgrind_annotate --inclusive=yes profiles/game.weeks.out | head -60
+
+Counting instructions, not time, makes the figure the same from run to run
+however loaded the machine is, so what a change saves shows even when it is
+small. Collection is switched on only once the main window has been painted
+and off after the last week's message has gone, so the counts hold the weeks
+and their messages and nothing of the start-up. The weeks run as in
+bench/measure.py: nobody feeds, and every message is dismissed with Enter as
+soon as it is on screen.
+"""
+import argparse
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from measure import ROOT, STARTUP_DIALOGS, WEEK_NS, Failed, Program, find_exe  # noqa: E402
+from xsession import Screen, Xvfb  # noqa: E402
+
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from private_session import PrivateSession  # noqa: E402
+
+# The program runs tens of times slower under callgrind.
+PATIENCE = 20
+
+
+def control(pid, *args):
+    subprocess.run(["callgrind_control", *args, str(pid)], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def instructions(path):
+    """{event: total} of one callgrind dump: Ir, and the cache misses if simulated."""
+    events = None
+    with open(path) as f:
+        for line in f:
+            if line.startswith("events:"):
+                events = line.split()[1:]
+            if line.startswith(("totals:", "summary:")) and events:
+                return dict(zip(events, map(int, line.split()[1:])))
+    raise Failed(f"no totals in {path}")
+
+
+def profile(screen, name, argv, env, log, weeks, folder, extra):
+    out = os.path.join(folder, f"{name}.out")
+    cmd = ["valgrind", "--tool=callgrind", "--instr-atstart=no", f"--callgrind-out-file={out}",
+           *extra, *argv]
+    prog = Program(screen, cmd, STARTUP_DIALOGS, env, log, patience=PATIENCE)
+    main = None
+    try:
+        prog.start()
+        main, _ = prog.answer_dialogue()
+        time.sleep(3)  # the main window's first paint, slowed down as everything is
+        control(prog.proc.pid, "--instr=on")
+        for _ in range(weeks):
+            got = prog.s.wait("map", prog.proc.pid, 8 * WEEK_NS / 1e9)
+            if not got:
+                raise Failed(f"{name}: no weekly message")
+            prog.dismiss(got[0], settle=0)
+        # Until the message's unmap has been handled and the clock restarted.
+        time.sleep(1)
+        control(prog.proc.pid, "--dump=weeks")
+        control(prog.proc.pid, "--instr=off")
+    finally:
+        prog.stop(main)
+    # callgrind numbers its dumps: the one asked for above is the first, the
+    # one it writes at exit (of nothing, collection being off) the last.
+    first = out + ".1"
+    if not os.path.exists(first):
+        raise Failed(f"{name}: callgrind wrote no dump")
+    weekly = os.path.join(folder, f"{name}.weeks.out")
+    shutil.move(first, weekly)
+    for p in glob.glob(out + "*"):
+        os.remove(p)
+    return weekly
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"),
+                    help="build directory holding ui/corvale and bench/floor/corvale_floor")
+    ap.add_argument("--game", help="the game's executable (default: BUILD/ui/corvale)")
+    ap.add_argument("--weeks", type=int, default=6)
+    ap.add_argument("--keep", help="folder to keep the two callgrind dumps in")
+    ap.add_argument("--cache-sim", action="store_true",
+                    help="count cache misses as well (slower): where time goes that instructions miss")
+    ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
+    args = ap.parse_args()
+    if shutil.which("valgrind") is None:
+        print("valgrind is not installed", file=sys.stderr)
+        return 2
+    try:
+        game = find_exe(args.game, args.build, "ui/corvale")
+        floor = find_exe(None, args.build, "bench/floor/corvale_floor")
+    except Failed as e:
+        print(e, file=sys.stderr)
+        return 2
+
+    folder = args.keep or tempfile.mkdtemp(prefix="corvale-profile-")
+    os.makedirs(folder, exist_ok=True)
+    log = open(args.log, "ab") if args.log else subprocess.DEVNULL
+    with Xvfb() as x, PrivateSession() as session:
+        env = dict(os.environ, DISPLAY=x.name, QT_QPA_PLATFORM="xcb", **session.env)
+        for var in ("WAYLAND_DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+            env.pop(var, None)
+        screen = Screen(x.name)
+        try:
+            counts = {}
+            for name, argv in (("game", [game]), ("floor", [floor, "--weekly"])):
+                dump = profile(screen, name, argv, env, log, args.weeks, folder,
+                               ["--cache-sim=yes"] if args.cache_sim else [])
+                counts[name] = (instructions(dump), dump)
+        except Failed as e:
+            print(f"profile: {e}", file=sys.stderr)
+            return 1
+        finally:
+            screen.close()
+    game_events, floor_events = counts["game"][0], counts["floor"][0]
+    print(f"per week, {args.weeks} weeks:")
+    for event in game_events:
+        g, f = game_events[event] / args.weeks, floor_events.get(event, 0) / args.weeks
+        ratio = f"{g / f:.2f}" if f else "-"
+        print(f"  {event:>5}: game {g / 1e6:8.3f} M, weekly floor {f / 1e6:8.3f} M, game/floor {ratio}")
+    for name, (_, dump) in counts.items():
+        print(f"  {name}: callgrind_annotate --inclusive=yes {dump}")
+    if not args.keep:
+        print(f"  (the dumps stay in {folder} until you remove it)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
