@@ -97,7 +97,7 @@ def main():
     ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
     args = ap.parse_args()
     if shutil.which("valgrind") is None:
-        print("valgrind is not installed", file=sys.stderr)
+        print("valgrind is not installed: tools/install-deps.sh bench", file=sys.stderr)
         return 2
     try:
         game = find_exe(args.game, args.build, "ui/corvale")
