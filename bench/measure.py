@@ -312,9 +312,7 @@ def main():
     load_before = loadavg()
     # Both programs get the runtime folder and session bus a desktop gives them.
     with Xvfb() as x, PrivateSession() as session:
-        env = dict(os.environ, DISPLAY=x.name, QT_QPA_PLATFORM="xcb", **session.env)
-        for var in ("WAYLAND_DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-            env.pop(var, None)
+        env = session.x11_env(x.name, drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
         screen = Screen(x.name)
         try:
             gs, fs, gw, fw = [], [], [], []

@@ -110,9 +110,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     log = open(args.log, "ab") if args.log else subprocess.DEVNULL
     with Xvfb() as x, PrivateSession() as session:
-        env = dict(os.environ, DISPLAY=x.name, QT_QPA_PLATFORM="xcb", **session.env)
-        for var in ("WAYLAND_DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-            env.pop(var, None)
+        env = session.x11_env(x.name, drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
         screen = Screen(x.name)
         try:
             counts = {}

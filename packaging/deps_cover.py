@@ -99,8 +99,7 @@ def mapped_by(program):
     try:
         with os.fdopen(read_end) as numbers, PrivateSession() as session:
             name = ":" + numbers.readline().strip()
-            env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", **session.env)
-            env.pop("WAYLAND_DISPLAY", None)
+            env = session.x11_env(name)
             game = subprocess.Popen([program], env=env)
             try:
                 subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."],

@@ -7,7 +7,7 @@ path; so every real run of the game in the tests, the soak, the benchmark and
 the package check gets both, as it would on a desktop.
 
     with PrivateSession() as session:
-        subprocess.run([game], env=dict(os.environ, **session.env))
+        subprocess.run([game], env=session.x11_env(":1"))
 
 The bus daemon is started here and ended by its pid; the folder is removed.
 """
@@ -47,6 +47,14 @@ class PrivateSession:
             raise RuntimeError("the session bus did not start")
         self.env = {"XDG_RUNTIME_DIR": self.folder, "DBUS_SESSION_BUS_ADDRESS": address}
         return self
+
+    def x11_env(self, display, drop=()):
+        """The environment for a program on X display `display` in this session:
+        Qt's X platform, never a Wayland compositor the caller happens to have."""
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", **self.env)
+        for var in ("WAYLAND_DISPLAY", *drop):
+            env.pop(var, None)
+        return env
 
     def _read_line(self, fd):
         text, deadline = b"", time.monotonic() + self.timeout

@@ -1,7 +1,5 @@
 #include "look.h"
 
-#include "appicon.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,22 +20,6 @@ QFont sansFont(int pixels, bool bold)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-void setUpWindow(QWidget& window, const QString& name, int left, int top, int width,
-                 int height)
-{
-    window.setObjectName(name);
-    window.setWindowTitle(name);
-    // Its own, not the application's: the boxes carry a lighter one.
-    window.setWindowIcon(appIcon());
-    window.setFont(sansFont(11));
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, kBlue);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.move(left, top);
-    window.resize(width, height);
 }
 
 QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, int left,

@@ -18,9 +18,6 @@ inline const QColor kCaptionText{255, 255, 255};  // labels on the blue ground
 
 // The nearest plain sans-serif at a height in pixels.
 QFont sansFont(int pixels, bool bold = false);
-// A top-level window on the blue ground, fixed in place at the given frame rectangle.
-void setUpWindow(QWidget& window, const QString& name, int left, int top, int width,
-                 int height);
 QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, int left,
                  int top, int width, int height, int pixels);
 // A read-only figure, announced with its label's caption.

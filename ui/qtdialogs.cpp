@@ -12,7 +12,6 @@ namespace corvale::ui {
 
 namespace {
 
-
 // A Yes/No box that tells the close box apart from No: Esc presses No, the
 // close box answers Cancel.
 class ConfirmBox : public GameBox<QMessageBox> {

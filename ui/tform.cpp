@@ -1,5 +1,6 @@
 #include "tform.h"
 
+#include "appicon.h"
 #include "errorreport.h"
 #include "look.h"
 
@@ -11,7 +12,17 @@ namespace corvale::ui {
 TForm::TForm(const QString& name, int left, int top, int width, int height)
     : frameWidth(width), frameHeight(height)
 {
-    setUpWindow(*this, name, left, top, width, height);
+    setObjectName(name);
+    setWindowTitle(name);
+    // Its own, not the application's: the boxes carry a lighter one.
+    setWindowIcon(appIcon());
+    setFont(sansFont(11));
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, kBlue);
+    setPalette(ground);
+    setAutoFillBackground(true);
+    move(left, top);
+    resize(width, height);
 }
 
 void TForm::setCaption(const QString& caption) { ui::setCaption(*this, caption); }

@@ -168,8 +168,7 @@ def main():
     game = None
     try:
         with PrivateSession() as session:
-            env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", **session.env)
-            env.pop("WAYLAND_DISPLAY", None)
+            env = session.x11_env(name)
             game = subprocess.Popen([game_path], env=env)
             answer_startup(dpy, game, app_title, args.first_box_within)
             main_window = wait_for(dpy, game, MAIN_TITLE)
