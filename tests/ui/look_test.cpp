@@ -134,7 +134,7 @@ private slots:
         QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         ui::TForm1& f1 = game.form1;
         ui::TForm2& f2 = game.form2;
         // Each window as the player reads it, active: some styles dim the text

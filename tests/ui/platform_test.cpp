@@ -182,7 +182,7 @@ private slots:
         QFETCH(Leave, how);
         Seen seen;
         bool modal = false;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             seen = look(box);
             modal = box.windowModality() == Qt::ApplicationModal;
             leave(box, how);
@@ -215,7 +215,7 @@ private slots:
         QString prompt;
         bool selected = false;
         int maxLength = 0;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             seen = look(box);
             prompt = box.findChild<QLabel*>()->text();
             auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -237,7 +237,7 @@ private slots:
 
     void inputBoxEmptyAnswer()
     {
-        whenModalOpens([](QWidget& box) {
+        const auto watch = whenModalOpens([](QWidget& box) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
             leave(box, Leave::Enter);
         });
@@ -258,7 +258,7 @@ private slots:
         QFETCH(Leave, how);
         QFETCH(int, result);
         Seen seen;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             seen = look(box);
             leave(box, how);
         });
@@ -285,7 +285,7 @@ private slots:
         QFETCH(bool, prompt);
         QFETCH(QString, button);
         QString reached;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             if (prompt)
                 QTest::keyClicks(QApplication::focusWidget(), "Ann");
             for (int i = 0; i < 4 && look(box).focused != button; ++i)
@@ -320,7 +320,7 @@ private slots:
         const QString before = QApplication::style()->name();
         QApplication::setStyle(new ButtonOrderStyle(layout));
         int yes = -1, no = -1;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             for (auto* button : box.findChildren<QAbstractButton*>()) {
                 const int x = button->mapTo(&box, QPoint(0, 0)).x();
                 if (button->text() == "&Yes")
@@ -349,7 +349,7 @@ private slots:
         });
         button.show();
         for (int press = 0; press < 2; ++press) {
-            whenModalOpens([&](QWidget& box) {
+            const auto watch = whenModalOpens([&](QWidget& box) {
                 seen.append(look(box));
                 leave(box, Leave::Enter);
             });
@@ -370,7 +370,7 @@ private slots:
         TTimer clock(10);
         QSignalSpy ticks(&clock, &TTimer::timeout);
         int ticksSeen = 0;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             ticks.wait(1000);
             ticksSeen = ticks.count();
             leave(box, Leave::Enter);

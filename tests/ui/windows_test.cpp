@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, name);
         Game game;
         game.start(name.toStdString());
-        game.click(game.form1.Button1);
+        game.openTrade();
         QCOMPARE(Game::shownTitle(game.form1), "Corvale- " + name);
         QCOMPARE(Game::shownTitle(game.form2), "Corvale- " + name);
         QCOMPARE(QAccessible::queryAccessibleInterface(&game.form2)->text(QAccessible::Name),
@@ -244,7 +244,9 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.letTimePass();
+        const int before = game.clockLeft();
+        game.openTrade();
         QVERIFY(!game.clockRuns());
         QVERIFY(game.form2.isVisible());
         game.form1.state.money = 0.1;
@@ -254,7 +256,7 @@ private slots:
         QCOMPARE(game.dialogs.messages(), std::vector<std::string>{kCannotFeedText});
         QVERIFY(stoppedWhileOpen);
         QVERIFY(game.clockRuns());
-        QCOMPARE(game.form1.Timer1->clock().remainingTime() > 4000, true);
+        QVERIFY2(game.clockLeft() > before, "the week went on where the trade window stopped it");
         QCOMPARE(game.form1.Button2->text(), "Feed");
     }
 
@@ -264,7 +266,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         QCOMPARE(game.form2.windowTitle(), "Corvale- Mr. Nobody");
         QCOMPARE(column(*game.form2.Grid2, 4),
                  (QStringList{"Price", "1.20", "1.50", "2.50", "2.25", "4.50"}));
@@ -303,11 +305,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<int>("row");
+        // The adults of that kind after four of the ten are bought or sold.
         QTest::addColumn<QString>("adults");
-        QTest::newRow("Button3") << "Button3" << "Buy Rainbow" << "Buy How Many Rainbow Fish" << 2 << "4";
-        QTest::newRow("Button4") << "Button4" << "Buy Catfish" << "Buy How Many Catfish" << 3 << "4";
-        QTest::newRow("Button5") << "Button5" << "Buy Fantail" << "Buy How Many Fantail Fish" << 4 << "4";
-        QTest::newRow("Button6") << "Button6" << "Buy Angel Fish" << "Buy How Many Angel Fish" << 5 << "4";
+        QTest::newRow("Button3") << "Button3" << "Buy Rainbow" << "Buy How Many Rainbow Fish" << 2 << "14";
+        QTest::newRow("Button4") << "Button4" << "Buy Catfish" << "Buy How Many Catfish" << 3 << "14";
+        QTest::newRow("Button5") << "Button5" << "Buy Fantail" << "Buy How Many Fantail Fish" << 4 << "14";
+        QTest::newRow("Button6") << "Button6" << "Buy Angel Fish" << "Buy How Many Angel Fish" << 5 << "14";
         QTest::newRow("Button7") << "Button7" << "Sell Gold Fish" << "Sell How Many Gold Fish" << 1 << "6";
         QTest::newRow("Button8") << "Button8" << "Sell Rainbow" << "Sell How Many Rainbow Fish" << 2 << "6";
         QTest::newRow("Button9") << "Button9" << "Sell Catfish" << "Sell How Many Catfish" << 3 << "6";
@@ -325,7 +328,7 @@ private slots:
         game.start();
         for (FishKind kind : kAllKinds)
             game.form1.state.count(kind, AgeClass::Adult) = 10;
-        game.click(game.form1.Button1);
+        game.openTrade();
         QPushButton* trade = game.tradeButton(button.toLatin1());
         QCOMPARE(trade->text(), caption);
 
@@ -340,7 +343,7 @@ private slots:
         QCOMPARE(QString::fromStdString(game.dialogs.transcript.front()),
                  (caption.startsWith("Buy") ? "input: Buy Fish | " : "input: Sell Fish | ") + prompt +
                      " | 0");
-        QCOMPARE(game.tradeCell(3, row), caption.startsWith("Buy") ? "14" : adults);
+        QCOMPARE(game.tradeCell(3, row), adults);
     }
 
     // The close box only hides the trade window: the clock stays stopped and
@@ -349,7 +352,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.dialogs.inputs = {"1"};
         game.dialogs.confirms = {mrYes};
         game.click(game.tradeButton("Button2"));
@@ -367,7 +370,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.form1.state.money = 0.1;
         game.click(game.form1.Button2);
         QVERIFY(game.clockRuns());
@@ -385,7 +388,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.click(game.form1.Button2);
         QCOMPARE(game.form1.Moneybox->text(), "99.875");
         QCOMPARE(game.form2.Moneybox->text(), "100");
@@ -398,12 +401,12 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.form2.windowHandle()->close();
         game.form1.state.playerName = "Bob";
         game.form1.state.count(FishKind::Angel, AgeClass::Young) = 7;
         game.form2.Grid2->setCell(4, 1, "stale");
-        game.click(game.form1.Button1);
+        game.openTrade();
         QCOMPARE(game.form2.windowTitle(), "Corvale- Bob");
         QCOMPARE(game.tradeCell(2, 5), "7");
         QCOMPARE(game.tradeCell(4, 1), "1.20");
@@ -445,7 +448,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.form1.state.money = 0.1;
         game.click(game.form1.Button2);
         QVERIFY(game.clockRuns());
@@ -461,11 +464,11 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.form1.state.money = 50;
         game.form1.state.count(FishKind::Gold, AgeClass::Adult) = 3;
         game.form1.state.playerName = "Bob";
-        game.click(game.form1.Button1);
+        game.openTrade();
         QCOMPARE(game.form2.Moneybox->text(), "50");
         QCOMPARE(game.tradeCell(3, 1), "0");
         QCOMPARE(game.form2.windowTitle(), "Corvale- Mr. Nobody");
@@ -478,11 +481,11 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.dialogs.inputs = {" 1x"};
         QString title, text;
         int icon = -1;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             auto& message = static_cast<QMessageBox&>(box);
             title = message.windowTitle();
             text = message.text();
@@ -531,7 +534,7 @@ private slots:
         QFETCH(QRect, rect);
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         QWidget& form = window == "Form1" ? static_cast<QWidget&>(game.form1) : game.form2;
         form.resize(900, 800);
         auto* control = form.findChild<QWidget*>(name);
@@ -562,7 +565,7 @@ private slots:
         game.start();
         QWidget* form = &game.form1;
         if (window == "Form2") {
-            game.click(game.form1.Button1);
+            game.openTrade();
             form = &game.form2;
         }
         form->activateWindow();
@@ -586,14 +589,14 @@ private slots:
         Game game;
         game.start();
         for (int showing = 0; showing < 2; ++showing) {
-            game.click(game.form1.Button1);
+            game.openTrade();
             QVERIFY(QTest::qWaitForWindowActive(&game.form2));
             QCOMPARE(focusedName(), "Button1");
             pressRepeatedly(Qt::Key_Tab, 3);
             QCOMPARE(focusedName(), "Button3");
             game.form2.windowHandle()->close();
         }
-        game.click(game.form1.Button1);
+        game.openTrade();
         QVERIFY(QTest::qWaitForWindowActive(&game.form2));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!game.form2.isVisible());
@@ -616,7 +619,7 @@ private slots:
         QFETCH(QList<int>, widths);
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         ui::StringGrid& grid = window == "Form1" ? *game.form1.Grid : *game.form2.Grid2;
         int right = 0;
         for (int c = 0; c < widths.size(); ++c) {
@@ -644,7 +647,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         ui::StringGrid& grid = *game.form2.Grid2;
         for (FishKind kind : kAllKinds) {
             const int r = static_cast<int>(kind);
@@ -688,12 +691,12 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&game.form1));
         }
         if (inUse == "Form2") {
-            game.click(game.form1.Button1);
+            game.openTrade();
             QVERIFY(QTest::qWaitForWindowActive(&game.form2));
             owner = &game.form2;
         }
         if (inUse == "none") {
-            game.click(game.form1.Button1);
+            game.openTrade();
             QVERIFY(QTest::qWaitForWindowActive(&game.form2));
             game.form2.windowHandle()->close();
             QApplication::setActiveWindow(nullptr);
@@ -710,7 +713,7 @@ private slots:
             QWidget* parent = nullptr;
             QWindow* transient = nullptr;
             QRect frame, screen;
-            whenModalOpens([&](QWidget& box) {
+            const auto watch = whenModalOpens([&](QWidget& box) {
                 parent = box.parentWidget();
                 transient = box.windowHandle()->transientParent();
                 screen = box.screen()->geometry();
@@ -811,7 +814,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         QTimer::singleShot(0, &game.form1, [&] { game.click(game.form1.BitBtn1); });
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); });
         QCOMPARE(QCoreApplication::exec(), 0);
