@@ -1,13 +1,13 @@
 #include "form1.h"
 
 #include "accessible.h"
-#include "counts.h"
 #include "errorreport.h"
 #include "form2.h"
 #include "gamebox.h"
 #include "look.h"
 #include "numtext.h"
 #include "qstr.h"
+#include "stockgrid.h"
 #include "stringgrid.h"
 #include "ttimer.h"
 #include "week.h"
@@ -96,12 +96,8 @@ void TForm1::FormShow()
         dialogs.ShowMessage(text);
     state.playerName =
         dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
-    setCaption(qs("Corvale- " + state.playerName));
-    const QStringList headers{"Fish", "Baby Fish", "Young Fish", "Adult Fish"};
-    for (int column = 0; column < 4; ++column)
-        Grid->setCell(column, 0, headers[column]);
-    for (FishKind kind : kAllKinds)
-        Grid->setCell(0, static_cast<int>(kind) + 1, QString::fromUtf8(info(kind).label));
+    setCaption(playerCaption(state));
+    labelStock(*Grid);
     Grid->setColWidths({70, 80, 90, 80});
     newGame(state);
     Timer1->setEnabled(true);
@@ -111,10 +107,7 @@ void TForm1::FormShow()
 
 void TForm1::fillGrid()
 {
-    for (FishKind kind : kAllKinds)
-        for (AgeClass age : kAllAges)
-            Grid->setCell(static_cast<int>(age) + 1, static_cast<int>(kind) + 1,
-                          qs(IntToStr(state.count(kind, age))));
+    showStock(*Grid, state);
     Weekbox->setText(qs(FloatToStr(state.week)));
     Moneybox->setText(qs(FloatToStr(state.money)));
 }

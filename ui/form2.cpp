@@ -5,6 +5,7 @@
 #include "look.h"
 #include "numtext.h"
 #include "qstr.h"
+#include "stockgrid.h"
 #include "stringgrid.h"
 #include "trade.h"
 #include "ttimer.h"
@@ -79,14 +80,12 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
 
 void TForm2::FormShow()
 {
-    setCaption(qs("Corvale- " + Form1.state.playerName));
-    const QStringList headers{"Fish",       "Baby Fish", "Young Fish",
-                              "Adult Fish", "Price",     "No. To Breed"};
-    for (int column = 0; column < 6; ++column)
-        Grid2->setCell(column, 0, headers[column]);
+    setCaption(playerCaption(Form1.state));
+    labelStock(*Grid2);
+    Grid2->setCell(4, 0, QStringLiteral("Price"));
+    Grid2->setCell(5, 0, QStringLiteral("No. To Breed"));
     for (FishKind kind : kAllKinds) {
         const int row = static_cast<int>(kind) + 1;
-        Grid2->setCell(0, row, QString::fromUtf8(info(kind).label));
         Grid2->setCell(4, row, QString::fromUtf8(info(kind).priceText));
         Grid2->setCell(5, row, QString::fromUtf8(info(kind).breedText));
     }
@@ -96,12 +95,8 @@ void TForm2::FormShow()
 
 void TForm2::fillgrid2()
 {
-    const GameState& state = Form1.state;
-    for (FishKind kind : kAllKinds)
-        for (AgeClass age : kAllAges)
-            Grid2->setCell(static_cast<int>(age) + 1, static_cast<int>(kind) + 1,
-                           qs(IntToStr(state.count(kind, age))));
-    Moneybox->setText(qs(FloatToStr(state.money)));
+    showStock(*Grid2, Form1.state);
+    Moneybox->setText(qs(FloatToStr(Form1.state.money)));
 }
 
 void TForm2::tradeClick(int n)

@@ -142,7 +142,9 @@ private slots:
         QCOMPARE(ui::reportText(message.toStdString()), shown);
     }
 
-    void separatorOf_data()
+    // What FloatToStr writes for a locale's decimal point: its first character,
+    // whole when it lies outside the Basic Multilingual Plane.
+    void decimalPoint_data()
     {
         QTest::addColumn<QString>("decimalPoint");
         QTest::addColumn<QString>("separator");
@@ -151,19 +153,23 @@ private slots:
         QTest::newRow("none") << "" << ".";
         QTest::newRow("first only") << ",." << ",";
         QTest::newRow("arabic") << QString(QChar(0x066B)) << QString(QChar(0x066B));
+        QTest::newRow("astral") << QString::fromUcs4(U"\U0001D7CE,") << QString::fromUcs4(U"\U0001D7CE");
     }
-    void separatorOf()
+    void decimalPoint()
     {
         QFETCH(QString, decimalPoint);
         QFETCH(QString, separator);
-        QCOMPARE(QString::fromStdString(ui::separatorOf(decimalPoint)), separator);
+        ui::useDecimalPoint(decimalPoint);
+        const QString written = QString::fromStdString(DecimalSeparator());
+        ui::readDecimalSeparator();
+        QCOMPARE(written, separator);
     }
 
     // The separator comes from the system locale, at start and on every change.
     void localeChangeRereadsSeparator()
     {
-        const std::string system = ui::separatorOf(QLocale::system().decimalPoint());
-        QCOMPARE(DecimalSeparator(), system);
+        ui::readDecimalSeparator();
+        const std::string system = DecimalSeparator();
         SetDecimalSeparator("#");
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
