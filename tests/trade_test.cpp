@@ -250,6 +250,7 @@ TEST_F(Trade, AWeekInsideAConfirmation)
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const Lines noRoom{"You do not have room for this number of fish!"};
     const Lines tooFew{"You do not have this number of fish to sell!"};
+    const Lines none;
     struct Case {
         const char* what;
         bool buying;
@@ -266,11 +267,11 @@ TEST_F(Trade, AWeekInsideAConfirmation)
         // The young of the fed week fill the count while the box is open.
         {"a purchase after the count filled up is refused", true, FishKind::Gold, kMax - 10, 8,
          true, "5", mrYes, false, kMax - 2, (kMax - 10) / 2, 100, noRoom},
-        {"a purchase after a fed week adds to the live stock", true, FishKind::Cat, 1, 3, true,
-         "2", mrYes, true, 6, 0, 95, {}},
+        {"a purchase after a fed week adds to the live stock", true, FishKind::Cat, 1, 3, true, "2",
+         mrYes, true, 6, 0, 95, none},
         // 5 + 4 grown up, less the 2 sold; the 5 adults there were bred 2.
         {"a sale after a fed week sells from the live stock", false, FishKind::Gold, 5, 4, true,
-         "2", mrYes, true, 7, 2, 102.4, {}},
+         "2", mrYes, true, 7, 2, 102.4, none},
         {"a sale confirmed after the fish starved is refused", false, FishKind::Angel, 5, 0, false,
          "2", mrYes, false, 0, 0, 100, tooFew},
         {"a sale declined after the fish starved is refused too", false, FishKind::Angel, 5, 0,
@@ -287,8 +288,8 @@ TEST_F(Trade, AWeekInsideAConfirmation)
         dialogs.inputs = {c.quantity};
         dialogs.confirms = {c.confirm};
         weekDuringConfirmation();
-        const bool done = c.buying ? buyAction(state, c.kind, dialogs)
-                                   : sellAction(state, c.kind, dialogs);
+        const bool done =
+            c.buying ? buyAction(state, c.kind, dialogs) : sellAction(state, c.kind, dialogs);
         EXPECT_EQ(done, c.done);
         EXPECT_EQ(adults(c.kind), c.adultsAfter);
         EXPECT_EQ(state.count(c.kind, AgeClass::Baby), c.babiesAfter);

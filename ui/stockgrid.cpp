@@ -27,7 +27,8 @@ void showStock(StringGrid& grid, const GameState& state)
 {
     for (FishKind kind : kAllKinds)
         for (AgeClass age : kAllAges)
-            grid.setCell(static_cast<int>(age) + 1, row(kind), qs(IntToStr(state.count(kind, age))));
+            grid.setCell(static_cast<int>(age) + 1, row(kind),
+                         qs(IntToStr(state.count(kind, age))));
 }
 
 QString playerCaption(const GameState& state) { return qs("Corvale- " + state.playerName); }
