@@ -13,7 +13,8 @@ if [ "${1:-}" != --in-session ]; then
   "$top/tools/install-deps.sh" build docs
   "$top/tools/build.sh" build-pkg corvale >/dev/null
   export PYTHONPATH="$top/pylib${PYTHONPATH:+:$PYTHONPATH}"
-  exec python3 -m xsession --size 1440x720x24 --xvfb-arg -wr -- "$0" --in-session
+  # Debian's python3, which has python3-xlib, whatever python3 comes first on PATH.
+  exec /usr/bin/python3 -m xsession --size 1440x720x24 --xvfb-arg=-wr -- "$0" --in-session
 fi
 
 work=$(mktemp -d)
