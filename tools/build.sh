@@ -3,6 +3,7 @@
 # of options, given here and nowhere else, so a tree that several scripts use
 # is built once, and a tree made otherwise is brought in line.
 #   tools/build.sh TREE [TARGET ...]     (no target: all of it)
+#   build-play   the game alone, for a player           tools/play.sh
 #   build        the tests and benchmarks               tools/test.sh
 #   build-asan   the same under ASan and UBSan          tools/test.sh --sanitize, the soak
 #   build-bench  Release, for the measurement           .ci/steps/30-bench.sh
@@ -14,6 +15,9 @@ tree=${1:-}
 [ $# -gt 0 ] && shift
 options=(-DCORVALE_WERROR=ON)
 case $tree in
+  # A player's newer compiler may warn where this one does not: that must not stop the game.
+  build-play) options=(-DCORVALE_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+                       -DCORVALE_BUILD_TESTS=OFF -DCORVALE_BUILD_BENCH=OFF) ;;
   build) options+=(-DCORVALE_SANITIZE=OFF -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-asan) options+=(-DCORVALE_SANITIZE=ON -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-bench) options+=(-DCMAKE_BUILD_TYPE=Release) ;;
@@ -25,7 +29,7 @@ case $tree in
               -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
               -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
               -DCMAKE_STRIP="$top/packaging/strip.sh" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON) ;;
-  *) echo "usage: $0 build|build-asan|build-bench|build-pkg [TARGET ...]" >&2; exit 2 ;;
+  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg [TARGET ...]" >&2; exit 2 ;;
 esac
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
