@@ -84,6 +84,8 @@ void setCaption(QWidget& window, const QString& caption)
     QString escaped = caption;
     escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     window.setWindowTitle(escaped);
+    // A minimised window is named by its icon text, to a screen reader too.
+    window.setWindowIconText(escaped);
 }
 
 bool fitFrame(QWidget& window, int width, int height)
