@@ -12,6 +12,22 @@ namespace {
 // Room a caption leaves at its box's right edge: the last letter's edge can
 // overhang its advance, and a scaled desktop rounds metrics afresh.
 constexpr int kLabelSpare = 2;
+
+// A figure keeps its start in view when Tab brings the focus: the line edit
+// selects the whole text then, with its caret, and so its view, at the end.
+class FigureField final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        const int length = static_cast<int>(text().size());
+        if (selectionStart() == 0 && selectedText().size() == length && cursorPosition() != 0)
+            setSelection(length, -length);
+    }
+};
 } // namespace
 
 QFont sansFont(int pixels, bool bold)
@@ -60,7 +76,7 @@ QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, c
 
 QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int left, int top)
 {
-    auto* field = new QLineEdit(&window);
+    auto* field = new FigureField(&window);
     field->setObjectName(name);
     field->setGeometry(left, top, 97, 28);
     field->setFont(sansFont(16));

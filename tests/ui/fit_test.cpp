@@ -104,6 +104,39 @@ private slots:
         QCOMPARE(game.form1.Moneybox->text(), "3.41249999999999");
     }
 
+    // Tab into a field selects its whole figure; the view stays at its start.
+    void tabbedFigureShowsItsStart()
+    {
+        Game game;
+        game.start();
+        game.form1.state.money = 3.41249999999999;
+        game.tick();
+        QLineEdit* field = game.form1.Moneybox;
+        const QString text = field->text();
+        const QFontMetrics metrics(field->font());
+        QVERIFY(metrics.horizontalAdvance(text) > textRoom(*field));
+        // Round the main window's controls back to the money with real Tabs.
+        game.form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        int presses = 0;
+        do
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        while (!field->hasFocus() && ++presses < 16);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->selectedText(), text);
+        QCOMPARE(field->cursorPosition(), 0);
+        // The same pixels as its first characters alone, selected alike.
+        QString head = text;
+        while (metrics.horizontalAdvance(head) > textRoom(*field) - 8)
+            head.chop(1);
+        const QImage whole = picture(*field);
+        field->setText(head);
+        field->setSelection(static_cast<int>(head.size()), -static_cast<int>(head.size()));
+        const QImage alone = picture(*field);
+        QVERIFY2(sameLeftOf(whole, alone, metrics.horizontalAdvance(head)),
+                 qPrintable("the focused money does not show " + head + " at its start"));
+    }
+
     // Each caption in the box the layout gives it, none moved or widened,
     // at its height, its text whole and clear of the box's right edge; the fields beside
     // them start after that edge.
