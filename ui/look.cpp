@@ -52,26 +52,6 @@ QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int lef
     return field;
 }
 
-void setCaption(QWidget& window, const QString& caption)
-{
-    // Qt shows a doubled marker as one literal "[*]".
-    QString escaped = caption;
-    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    window.setWindowTitle(escaped);
-}
-
-bool fitFrame(QWidget& window, int width, int height)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    const int extraWidth = frame.width() - inner.width();
-    const int extraHeight = frame.height() - inner.height();
-    if (extraWidth <= 0 && extraHeight <= 0)
-        return false;
-    window.resize(width - extraWidth, height - extraHeight);
-    return true;
-}
-
 QPushButton* addButton(QWidget& window, const QString& name, const QString& caption, int left,
                        int top, int width, int height)
 {

@@ -5,6 +5,7 @@
 #include "errorreport.h"
 #include "modal.h"
 #include "numtext.h"
+#include "placement.h"
 #include "qtdialogs.h"
 #include "test_main.h"
 #include "ttimer.h"
@@ -362,6 +363,36 @@ private slots:
             QCOMPARE(box.icon, int(QMessageBox::Critical));
             QCOMPARE(box.buttons, QStringList{"OK"});
         }
+    }
+
+    // A frame past the edge of the area moves in just enough; one too big
+    // for it keeps its top left corner, where the title bar begins, on it.
+    void keptOn_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("kept");
+        const QRect screen(0, 0, 800, 600);
+        QTest::newRow("fits") << QRect(257, 76, 427, 524) << screen << QRect(257, 76, 427, 524);
+        QTest::newRow("past the bottom")
+            << QRect(257, 105, 427, 524) << screen << QRect(257, 76, 427, 524);
+        QTest::newRow("past the right and the bottom")
+            << QRect(276, 189, 692, 419) << screen << QRect(108, 181, 692, 419);
+        QTest::newRow("past the top left")
+            << QRect(-20, -5, 100, 50) << screen << QRect(0, 0, 100, 50);
+        QTest::newRow("too wide and too tall")
+            << QRect(276, 189, 900, 700) << screen << QRect(0, 0, 900, 700);
+        QTest::newRow("below a panel")
+            << QRect(276, 10, 692, 419) << QRect(0, 28, 1024, 740) << QRect(276, 28, 692, 419);
+        QTest::newRow("too tall under a panel")
+            << QRect(10, 100, 300, 900) << QRect(0, 28, 1024, 740) << QRect(10, 28, 300, 900);
+    }
+    void keptOn()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QRect, kept);
+        QCOMPARE(ui::keptOn(frame, area), kept);
     }
 
     // A running clock keeps ticking inside a modal box's nested loop.
