@@ -100,6 +100,19 @@ private:
     int layout_;
 };
 
+// A desktop that puts icons on the stock dialog buttons.
+class IconButtonStyle : public QProxyStyle {
+public:
+    IconButtonStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return true;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
@@ -393,6 +406,29 @@ private slots:
         QFETCH(QRect, area);
         QFETCH(QRect, kept);
         QCOMPARE(ui::keptOn(frame, area), kept);
+    }
+
+    // The error report's OK button looks like every other box's, even on a
+    // desktop that puts icons on the stock buttons.
+    void okButtonsAlike()
+    {
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new IconButtonStyle);
+        QList<bool> plain;
+        for (int box = 0; box < 2; ++box) {
+            whenModalOpens([&](QWidget& shown) {
+                for (auto* button : shown.findChildren<QAbstractButton*>())
+                    if (button->text() == "OK")
+                        plain.append(button->icon().isNull());
+                leave(shown, Leave::Enter);
+            });
+            if (box == 0)
+                QtDialogs().ShowMessage("You have not fed your fish so they are all DEAD!");
+            else
+                guarded([] { throw ConvertError("'x' is not a valid integer value"); });
+        }
+        QApplication::setStyle(before);
+        QCOMPARE(plain, (QList<bool>{true, true}));
     }
 
     // A running clock keeps ticking inside a modal box's nested loop.
