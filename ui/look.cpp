@@ -94,28 +94,6 @@ void setFigure(QLineEdit& field, const QString& text)
     field.setCursorPosition(0);
 }
 
-void setCaption(QWidget& window, const QString& caption)
-{
-    // Qt shows a doubled marker as one literal "[*]".
-    QString escaped = caption;
-    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    window.setWindowTitle(escaped);
-    // A minimised window is named by its icon text, to a screen reader too.
-    window.setWindowIconText(escaped);
-}
-
-bool fitFrame(QWidget& window, int width, int height)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    const int extraWidth = frame.width() - inner.width();
-    const int extraHeight = frame.height() - inner.height();
-    if (extraWidth <= 0 && extraHeight <= 0)
-        return false;
-    window.resize(width - extraWidth, height - extraHeight);
-    return true;
-}
-
 QPushButton* addButton(QWidget& window, const QString& name, const QString& caption,
                        const QRect& box)
 {

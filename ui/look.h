@@ -35,12 +35,4 @@ void setFigure(QLineEdit& field, const QString& text);
 QPushButton* addButton(QWidget& window, const QString& name, const QString& caption,
                        const QRect& box);
 
-// The window's title exactly as given: Qt would otherwise take a "[*]" in it
-// (a player's name, say) for its marker of unsaved changes and hide it.
-void setCaption(QWidget& window, const QString& caption);
-
-// Shrinks the inner area so that the whole window, frame included, has the
-// given size; true once the window system has told the frame's size.
-bool fitFrame(QWidget& window, int width, int height);
-
 } // namespace corvale::ui

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Runs a command on its own Xvfb with a decorating window manager (openbox).
 
-    under_openbox.py COMMAND [ARG ...]
+    under_openbox.py [--screen WIDTHxHEIGHT] COMMAND [ARG ...]
 
-The screen is 1280 x 1024. The command sees DISPLAY, QT_QPA_PLATFORM=xcb and
+The screen is 1280 x 1024 unless given. The command sees DISPLAY, QT_QPA_PLATFORM=xcb and
 a D-Bus session bus of its own, and its exit status is ours. Window frames, placement of transient boxes and
 the keyboard focus are then the window manager's, as on a player's desktop.
 """
@@ -25,12 +25,12 @@ def fail(message):
     sys.exit(1)
 
 
-def start_xvfb():
+def start_xvfb(size):
     for _ in range(20):
         number = random.randrange(100, 1000)
         if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
             continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{size}x24",
                                    "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + TIMEOUT
@@ -59,14 +59,18 @@ def wait_for_window_manager(dpy, wm):
 
 
 def main():
-    if len(sys.argv) < 2:
+    command = sys.argv[1:]
+    size = "1280x1024"
+    if command[:1] == ["--screen"] and len(command) > 1:
+        size, command = command[1], command[2:]
+    if not command:
         fail("no command given")
     packages = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool",
                 "dbus-run-session": "dbus"}
     for tool, package in packages.items():
         if shutil.which(tool) is None:
             fail(f"{tool} is missing: install the Debian package {package}")
-    server, name, dpy = start_xvfb()
+    server, name, dpy = start_xvfb(size)
     wm = None
     try:
         with tempfile.TemporaryDirectory() as home:
@@ -79,7 +83,7 @@ def main():
             # A session bus of its own, as on a desktop: Qt's X platform
             # looks for one, and without it D-Bus leaves an allocation behind
             # that a sanitizer build reports.
-            status = subprocess.call(["dbus-run-session", "--"] + sys.argv[1:], env=env)
+            status = subprocess.call(["dbus-run-session", "--"] + command, env=env)
     finally:
         if wm is not None and wm.poll() is None:
             wm.terminate()
