@@ -242,6 +242,33 @@ TEST_F(Trade, APurchaseThatCannotBeKeptIsRefusedBeforeConfirming)
     }
 }
 
+// Money is asked about first: a purchase the money does not cover is refused
+// for that whatever room there is; only one it covers can be refused for room.
+TEST_F(Trade, AffordabilityIsAskedBeforeRoom)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case { double money; std::int32_t adults; const char* answer; const char* refusal; };
+    const Case cases[] = {
+        {100, 1, "2147483647", "You Cannot afford to buy this number of fish"},
+        {100, kMax, "1000", "You Cannot afford to buy this number of fish"},
+        {100, kMax, "1", "You do not have room for this number of fish!"},
+        {1e12, 1, "2147483647", "You do not have room for this number of fish!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        state.money = c.money;
+        adults(FishKind::Gold) = c.adults;
+        dialogs.transcript.clear();
+        EXPECT_FALSE(buy(FishKind::Gold, c.answer));
+        dialogs.confirms.clear();
+        EXPECT_EQ(dialogs.transcript,
+                  (Lines{"input: Buy Fish | Buy How Many Gold Fish | 0",
+                         std::string("message: ") + c.refusal}));
+        EXPECT_EQ(adults(FishKind::Gold), c.adults);
+        EXPECT_EQ(state.money, c.money);
+    }
+}
+
 // The clock can run a week while a confirmation is open (after a Feed refusal
 // it runs under the trade window): the trade is made on the stock there is once
 // the box is answered, not on the stock there was when it opened.

@@ -45,26 +45,28 @@ constexpr std::array<TradeButton, 10> kTrades{{
 TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
     : TForm(QStringLiteral("Form2"), kLeft, kTop, kWidth, kHeight), Form1(form1), dialogs(dialogs)
 {
-    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Buy/Sell Fish"), 224, 16,
-                      185, 37, 32);
-    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"), 224, 72, 60, 25, 21);
+    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Buy/Sell Fish"),
+                      {224, 16, 185, 37}, 32);
+    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"),
+                      {224, 72, 60, 25}, 21);
     Moneybox = addField(*this, QStringLiteral("Moneybox"), Label5, 288, 72);
     Grid2 = new StringGrid(*this, QStringLiteral("Grid2"), 6, false);
     Grid2->setGeometry(8, 128, 481, 153);
     Grid2->setAccessibleName(Label1->text());
-    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Buy Fish"), 496, 128, 61,
-                      20, 16);
-    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Sell Fish"), 584, 128, 60,
-                      20, 16);
+    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Buy Fish"),
+                      {496, 128, 61, 20}, 16);
+    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Sell Fish"),
+                      {584, 128, 60, 20}, 16);
     for (int n = 0; n < 10; ++n) {
         auto* button = addButton(*this, QStringLiteral("Button%1").arg(n + 2),
-                                 QString::fromUtf8(kTrades[n].caption), n < 5 ? 488 : 576,
-                                 154 + 25 * (n % 5), 89, 26);
+                                 QString::fromUtf8(kTrades[n].caption),
+                                 {n < 5 ? 488 : 576, 154 + 25 * (n % 5), 89, 26});
         connect(button, &QPushButton::clicked, this,
                 [this, n] { guarded([this, n] { tradeClick(n); }); });
         trade[n] = button;
     }
-    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Back"), 280, 328, 129, 49);
+    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Back"),
+                        {280, 328, 129, 49});
     Button1->setFont(sansFont(13));
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
 
@@ -96,7 +98,7 @@ void TForm2::FormShow()
 void TForm2::fillgrid2()
 {
     showStock(*Grid2, Form1.state);
-    Moneybox->setText(qs(FloatToStr(Form1.state.money)));
+    setFigure(*Moneybox, qs(FloatToStr(Form1.state.money)));
 }
 
 void TForm2::tradeClick(int n)

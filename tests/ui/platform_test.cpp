@@ -5,6 +5,7 @@
 #include "errorreport.h"
 #include "modal.h"
 #include "numtext.h"
+#include "placement.h"
 #include "qtdialogs.h"
 #include "test_main.h"
 #include "ttimer.h"
@@ -97,6 +98,19 @@ public:
 
 private:
     int layout_;
+};
+
+// A desktop that puts icons on the stock dialog buttons.
+class IconButtonStyle : public QProxyStyle {
+public:
+    IconButtonStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return true;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
 };
 
 } // namespace
@@ -368,6 +382,59 @@ private slots:
             QCOMPARE(box.icon, int(QMessageBox::Critical));
             QCOMPARE(box.buttons, QStringList{"OK"});
         }
+    }
+
+    // A frame past the edge of the area moves in just enough; one too big
+    // for it keeps its top left corner, where the title bar begins, on it.
+    void keptOn_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("kept");
+        const QRect screen(0, 0, 800, 600);
+        QTest::newRow("fits") << QRect(257, 76, 427, 524) << screen << QRect(257, 76, 427, 524);
+        QTest::newRow("past the bottom")
+            << QRect(257, 105, 427, 524) << screen << QRect(257, 76, 427, 524);
+        QTest::newRow("past the right and the bottom")
+            << QRect(276, 189, 692, 419) << screen << QRect(108, 181, 692, 419);
+        QTest::newRow("past the top left")
+            << QRect(-20, -5, 100, 50) << screen << QRect(0, 0, 100, 50);
+        QTest::newRow("too wide and too tall")
+            << QRect(276, 189, 900, 700) << screen << QRect(0, 0, 900, 700);
+        QTest::newRow("below a panel")
+            << QRect(276, 10, 692, 419) << QRect(0, 28, 1024, 740) << QRect(276, 28, 692, 419);
+        QTest::newRow("too tall under a panel")
+            << QRect(10, 100, 300, 900) << QRect(0, 28, 1024, 740) << QRect(10, 28, 300, 900);
+    }
+    void keptOn()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QRect, kept);
+        QCOMPARE(ui::keptOn(frame, area), kept);
+    }
+
+    // The error report's OK button looks like every other box's, even on a
+    // desktop that puts icons on the stock buttons.
+    void okButtonsAlike()
+    {
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new IconButtonStyle);
+        QList<bool> plain;
+        for (int box = 0; box < 2; ++box) {
+            const auto watch = whenModalOpens([&](QWidget& shown) {
+                for (auto* button : shown.findChildren<QAbstractButton*>())
+                    if (button->text() == "OK")
+                        plain.append(button->icon().isNull());
+                leave(shown, Leave::Enter);
+            });
+            if (box == 0)
+                QtDialogs().ShowMessage("You have not fed your fish so they are all DEAD!");
+            else
+                guarded([] { throw ConvertError("'x' is not a valid integer value"); });
+        }
+        QApplication::setStyle(before);
+        QCOMPARE(plain, (QList<bool>{true, true}));
     }
 
     // A running clock keeps ticking inside a modal box's nested loop.

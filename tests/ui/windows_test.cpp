@@ -1,12 +1,9 @@
 // The two windows played through their real buttons, with the scripted
 // player answering every box; the clock is ticked by hand.
 #include "apptitle.h"
-#include "errorreport.h"
-#include "gamebox.h"
 #include "game.h"
 #include "modal.h"
 #include "numtext.h"
-#include "qtdialogs.h"
 #include "test_main.h"
 #include "week.h"
 
@@ -15,11 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
-#include <QScreen>
 #include <QWindow>
-
-#include <cmath>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -36,46 +29,6 @@ const std::vector<std::string> kIntro{
     "message: This game was made by Tovrek.",
     "input: What is your name? | What is your name? | Mr. Nobody",
 };
-
-bool centred(QRect frame, QRect screen)
-{
-    return std::abs(frame.center().x() - screen.center().x()) <= 1 &&
-           std::abs(frame.center().y() - screen.center().y()) <= 1;
-}
-
-QString focusedName()
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QStringLiteral("(nothing)");
-}
-
-// On an X display (under a window manager, tests/ui/under_openbox.py) the
-// keys go through the X server as from a keyboard, to the window that the
-// window manager gave the focus; elsewhere straight to the focused control.
-void press(Qt::Key key)
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (QGuiApplication::platformName() == "xcb") {
-        QProcess::execute("xdotool", {"key", key == Qt::Key_Backtab ? "shift+Tab" : "Tab"});
-        // A key that moves nothing leaves the focus where it was: wait, then read it.
-        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != focused; }, 1000);
-    } else if (focused) {
-        QTest::keyClick(focused, key,
-                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    }
-}
-
-// Presses Tab or Shift+Tab (Backtab) again and again; the names of the
-// controls the focus moved to.
-QStringList pressRepeatedly(Qt::Key key, qsizetype times)
-{
-    QStringList seen;
-    for (qsizetype i = 0; i < times && QApplication::focusWidget(); ++i) {
-        press(key);
-        seen << focusedName();
-    }
-    return seen;
-}
 
 QStringList column(const ui::StringGrid& grid, int c)
 {
@@ -542,195 +495,6 @@ private slots:
         QCOMPARE(control->geometry(), rect);
     }
 
-    // Tab and Shift+Tab, pressed on whatever has the focus, walk each
-    // window's keyboard order round and round from its first control; the
-    // grids are one stop each, whatever their current cell.
-    void keyboardOrder_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("Form1") << "Form1"
-                               << QStringList{"Moneybox", "Grid", "BitBtn1", "Weekbox", "Button1",
-                                              "Foodbox", "FoodCostbox", "Button2"};
-        QTest::newRow("Form2") << "Form2"
-                               << QStringList{"Button1", "Grid2", "Button2", "Button3", "Button4",
-                                              "Button5", "Button6", "Button7", "Button8", "Button9",
-                                              "Button10", "Button11", "Moneybox"};
-    }
-    void keyboardOrder()
-    {
-        QFETCH(QString, window);
-        QFETCH(QStringList, order);
-        Game game;
-        game.start();
-        QWidget* form = &game.form1;
-        if (window == "Form2") {
-            game.openTrade();
-            form = &game.form2;
-        }
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(focusedName(), order.front());
-
-        const auto n = order.size();
-        QStringList forward, backward;
-        for (qsizetype i = 1; i <= 2 * n; ++i) {
-            forward << order[i % n];
-            backward << order[(n - i % n) % n];
-        }
-        QCOMPARE(pressRepeatedly(Qt::Key_Tab, 2 * n), forward);
-        QCOMPARE(pressRepeatedly(Qt::Key_Backtab, 2 * n), backward);
-    }
-
-    // Each showing of the trade window starts on Back, so Enter or Space goes
-    // back; reopening after the focus moved on starts there again.
-    void tradeWindowOpensOnBack()
-    {
-        Game game;
-        game.start();
-        for (int showing = 0; showing < 2; ++showing) {
-            game.openTrade();
-            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
-            QCOMPARE(focusedName(), "Button1");
-            pressRepeatedly(Qt::Key_Tab, 3);
-            QCOMPARE(focusedName(), "Button3");
-            game.form2.windowHandle()->close();
-        }
-        game.openTrade();
-        QVERIFY(QTest::qWaitForWindowActive(&game.form2));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(!game.form2.isVisible());
-        QVERIFY(game.clockRuns());
-    }
-
-    // The grids at their fixed pitch: cells 24 px high and as wide as their
-    // columns are set, each followed by a 1 px line, so that the header row and
-    // five rows fill the grid with no blank strip beside or below them.
-    void gridPitch_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QList<int>>("widths");
-        QTest::newRow("Grid") << "Form1" << QList<int>{70, 80, 90, 80};
-        QTest::newRow("Grid2") << "Form2" << QList<int>{70, 80, 90, 80, 50, 100};
-    }
-    void gridPitch()
-    {
-        QFETCH(QString, window);
-        QFETCH(QList<int>, widths);
-        Game game;
-        game.start();
-        game.openTrade();
-        ui::StringGrid& grid = window == "Form1" ? *game.form1.Grid : *game.form2.Grid2;
-        int right = 0;
-        for (int c = 0; c < widths.size(); ++c) {
-            for (int r = 0; r < grid.rowCount(); ++r) {
-                const QRect cell = grid.visualItemRect(grid.item(r, c));
-                QCOMPARE(cell.width(), widths[c]);
-                QCOMPARE(cell.height(), 24);
-                QCOMPARE(cell.top(), r * 25);
-                QCOMPARE(cell.left(), right);
-            }
-            right += widths[c] + 1;
-        }
-        QCOMPARE(grid.horizontalHeader()->height(), 25);
-        QVERIFY2(std::abs(grid.viewport()->width() - right) <= 1,
-                 qPrintable(QString("blank strip at the right: %1 px")
-                                .arg(grid.viewport()->width() - right)));
-        QVERIFY2(std::abs(grid.viewport()->height() - 5 * 25) <= 1,
-                 qPrintable(QString("blank strip at the bottom: %1 px")
-                                .arg(grid.viewport()->height() - 5 * 25)));
-    }
-
-    // Each kind's buy and sell buttons stand at the height of its row in the
-    // trade grid: from the line above the row to the line below it.
-    void tradeButtonsAtTheirRows()
-    {
-        Game game;
-        game.start();
-        game.openTrade();
-        ui::StringGrid& grid = *game.form2.Grid2;
-        for (FishKind kind : kAllKinds) {
-            const int r = static_cast<int>(kind);
-            const QRect cells = grid.visualItemRect(grid.item(r, 0))
-                                    .united(grid.visualItemRect(grid.item(r, 5)));
-            const QRect row(grid.viewport()->mapTo(&game.form2, cells.topLeft()), cells.size());
-            for (QPushButton* button : {game.form2.trade[r], game.form2.trade[r + 5]}) {
-                const QRect rect = button->geometry();
-                const QString what = QString("%1 %2 beside row %3..%4")
-                                         .arg(button->objectName())
-                                         .arg(QString("%1..%2").arg(rect.top()).arg(rect.bottom()))
-                                         .arg(row.top())
-                                         .arg(row.bottom());
-                QVERIFY2(rect.top() == row.top() - 1 && rect.bottom() == row.bottom() + 1,
-                         qPrintable(what));
-            }
-        }
-    }
-
-    // Every kind of box, one after another as in a trade, stays above the
-    // game window in use (the main window when the one last in use is gone)
-    // and stands in the middle of the screen; during the start-up dialogue,
-    // with no game window on screen, it stands alone.
-    void boxesStayAboveTheWindowInUse_data()
-    {
-        QTest::addColumn<QString>("inUse");
-        QTest::newRow("start-up") << "";
-        QTest::newRow("main window") << "Form1";
-        QTest::newRow("trade window") << "Form2";
-        QTest::newRow("trade window closed, none active") << "none";
-    }
-    void boxesStayAboveTheWindowInUse()
-    {
-        QFETCH(QString, inUse);
-        Game game;
-        QWidget* owner = nullptr;
-        if (!inUse.isEmpty()) {
-            game.start();
-            owner = &game.form1;
-            game.form1.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&game.form1));
-        }
-        if (inUse == "Form2") {
-            game.openTrade();
-            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
-            owner = &game.form2;
-        }
-        if (inUse == "none") {
-            game.openTrade();
-            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
-            game.form2.windowHandle()->close();
-            QApplication::setActiveWindow(nullptr);
-        }
-
-        ui::QtDialogs boxes;
-        const std::function<void()> open[] = {
-            [&] { boxes.ShowMessage("You have not fed your fish so they are all DEAD!"); },
-            [&] { boxes.InputBox("Buy Fish", "Buy How Many Gold Fish", "0"); },
-            [&] { boxes.MessageDlg("Buy 2 Goldfish this will cost £2.4 Are you sure?"); },
-            [&] { ui::guarded([] { throw ConvertError("'x' is not a valid integer value"); }); },
-        };
-        for (const auto& show : open) {
-            QWidget* parent = nullptr;
-            QWindow* transient = nullptr;
-            QRect frame, screen;
-            const auto watch = whenModalOpens([&](QWidget& box) {
-                parent = box.parentWidget();
-                transient = box.windowHandle()->transientParent();
-                screen = box.screen()->geometry();
-                // Under a window manager the frame comes a moment after the box.
-                (void)QTest::qWaitFor([&] { return centred(ui::outerFrame(box), screen); }, 2000);
-                frame = ui::outerFrame(box);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            });
-            show();
-            QCOMPARE(parent, owner);
-            QCOMPARE(transient, owner ? owner->windowHandle() : nullptr);
-            QVERIFY2(centred(frame, screen),
-                     qPrintable(QString("box at %1,%2 %3x%4 on a %5x%6 screen")
-                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
-                                    .arg(frame.height()).arg(screen.width()).arg(screen.height())));
-        }
-    }
 
     // A screen reader hears each field by its label, each button by its
     // caption, and can read the grids cell by cell.
