@@ -1,11 +1,13 @@
 #include "gamebox.h"
 
+#include "boxtext.h"
 #include "placement.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -71,16 +73,36 @@ private:
     QDialog& box_;
 };
 
+// A message box's own label wraps only at spaces, so a long word runs past
+// the box's edge: the box shows its message in a BoxText in the label's
+// place. The label stays, hidden, as the message box reads its text from it.
+void wrapMessage(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !box.layout())
+        return;
+    auto* text = new BoxText(label->text(), &box);
+    text->setAlignment(label->alignment());
+    text->setContentsMargins(label->contentsMargins());
+    QLayoutItem* was = box.layout()->replaceWidget(label, text);
+    if (!was) {
+        delete text;
+        return;
+    }
+    delete was;
+    label->hide();
+}
+
 // A player's name or quantity is shown as typed, never read as markup, and
 // a long one wraps within the box rather than running past its edge.
 void showPlainText(QDialog& box)
 {
-    if (auto* message = qobject_cast<QMessageBox*>(&box))
+    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
         message->setTextFormat(Qt::PlainText);
-    for (QLabel* label : box.findChildren<QLabel*>()) {
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        wrapMessage(*message);
     }
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 } // namespace
