@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <memory>
+
 namespace corvale::ui {
 
 namespace {
@@ -73,9 +75,21 @@ private:
     QDialog& box_;
 };
 
+// Holds a message box's own label out of the box: the box still reads its
+// text from it, and a screen reader walking the box finds the message once.
+class KeptAside : public QObject {
+public:
+    KeptAside(QLabel* label, QObject* owner) : QObject(owner), label_(label)
+    {
+        label->setParent(nullptr);
+    }
+
+private:
+    std::unique_ptr<QLabel> label_;
+};
+
 // A message box's own label wraps only at spaces, so a long word runs past
-// the box's edge: the box shows its message in a BoxText in the label's
-// place. The label stays, hidden, as the message box reads its text from it.
+// the box's edge: the box shows its message in a BoxText in the label's place.
 void wrapMessage(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -90,7 +104,7 @@ void wrapMessage(QMessageBox& box)
         return;
     }
     delete was;
-    label->hide();
+    new KeptAside(label, &box);
 }
 
 // A player's name or quantity is shown as typed, never read as markup, and

@@ -67,6 +67,8 @@ struct Seen {
     QRect frame, area, box, label;
     QString text, spoken, boxSpoken;
     QImage pixels;
+    // The text as Qt's own word wrap draws it in the same place.
+    QImage wordWrapped;
     QFont font;
     QColor ground, pen;
 };
@@ -98,6 +100,14 @@ Seen openBox(const QString& kind, const QString& text)
             seen.font = label->font();
             seen.ground = label->palette().color(label->backgroundRole());
             seen.pen = label->palette().color(label->foregroundRole());
+            seen.wordWrapped = QImage(seen.pixels.size(), seen.pixels.format());
+            seen.wordWrapped.setDevicePixelRatio(seen.pixels.devicePixelRatio());
+            seen.wordWrapped.fill(seen.ground);
+            QPainter painter(&seen.wordWrapped);
+            painter.setFont(seen.font);
+            painter.setPen(seen.pen);
+            painter.drawText(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                             label->text());
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
@@ -419,25 +429,30 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
+        // Every word shorter than a line.
+        QTest::addColumn<bool>("ordinary");
         QTest::newRow("longest start-up message")
             << "message"
             << "You must do this by breeding fish. There are 5 types of fish all cost different "
                "amounts to buy, cost different amounts to feed and it takes different numbers of "
-               "fish to start breeding";
+               "fish to start breeding"
+            << true;
         QTest::newRow("confirmation")
             << "confirmation"
             << "Sell 2000000000 Angel fish this will make you £16400000000 You will have "
-               "147483647 Angel fish left, Are you sure?";
+               "147483647 Angel fish left, Are you sure?"
+            << true;
         QTest::newRow("conversion error, two words")
-            << "error" << "'" + QString(60, u'9') + " 12' is not a valid integer value";
+            << "error" << "'" + QString(60, u'9') + " 12' is not a valid integer value" << false;
         for (int digits : {240, 255})
             QTest::newRow(qPrintable(QString("conversion error, %1 digits").arg(digits)))
-                << "error" << quoted(digits);
+                << "error" << quoted(digits) << false;
     }
     void boxesOnScreen()
     {
         QFETCH(QString, kind);
         QFETCH(QString, text);
+        QFETCH(bool, ordinary);
         const QString want = kind == "error" ? text + "." : text;
         const Seen seen = openBox(kind, text);
         qInfo("%s: box %s, its text %s", qPrintable(kind), qPrintable(describe(seen.frame)),
@@ -455,6 +470,9 @@ private slots:
         const double whole = inkOnOneLine(want, seen);
         QVERIFY2(drawn >= 0.98 * whole,
                  qPrintable(QString("the box draws %1 of the text's ink %2").arg(drawn).arg(whole)));
+        // Where every word fits a line, the lines break at spaces only.
+        if (ordinary)
+            QCOMPARE(seen.pixels, seen.wordWrapped);
     }
 
     // The closing quote after a long run of digits is drawn: the box with it
