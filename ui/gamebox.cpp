@@ -1,15 +1,19 @@
 #include "gamebox.h"
 
+#include "boxtext.h"
 #include "placement.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
+
+#include <memory>
 
 namespace corvale::ui {
 
@@ -71,16 +75,48 @@ private:
     QDialog& box_;
 };
 
+// Holds a message box's own label out of the box: the box still reads its
+// text from it, and a screen reader walking the box finds the message once.
+class KeptAside : public QObject {
+public:
+    KeptAside(QLabel* label, QObject* owner) : QObject(owner), label_(label)
+    {
+        label->setParent(nullptr);
+    }
+
+private:
+    std::unique_ptr<QLabel> label_;
+};
+
+// A message box's own label wraps only at spaces, so a long word runs past
+// the box's edge: the box shows its message in a BoxText in the label's place.
+void wrapMessage(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !box.layout())
+        return;
+    auto* text = new BoxText(label->text(), &box);
+    text->setAlignment(label->alignment());
+    text->setContentsMargins(label->contentsMargins());
+    QLayoutItem* was = box.layout()->replaceWidget(label, text);
+    if (!was) {
+        delete text;
+        return;
+    }
+    delete was;
+    new KeptAside(label, &box);
+}
+
 // A player's name or quantity is shown as typed, never read as markup, and
 // a long one wraps within the box rather than running past its edge.
 void showPlainText(QDialog& box)
 {
-    if (auto* message = qobject_cast<QMessageBox*>(&box))
+    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
         message->setTextFormat(Qt::PlainText);
-    for (QLabel* label : box.findChildren<QLabel*>()) {
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        wrapMessage(*message);
     }
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "inputdialog.h"
 
+#include "boxtext.h"
+
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@ InputDialog::InputDialog(const QString& caption, const QString& prompt, const QS
     : def_(def), edit_(new QLineEdit(def, this))
 {
     setWindowTitle(caption);
-    auto* label = new QLabel(prompt, this);
+    auto* label = new BoxText(prompt, this);
     label->setBuddy(edit_);
     edit_->setMaxLength(255);
     edit_->setAccessibleName(prompt);

@@ -24,6 +24,17 @@ from world import World
 from xsession import STEP, Failed, Session
 
 WEEK = 5.0
+INTRO = [
+    "You are incharge of a fish shop you must attempt to make as much money as you can.",
+    "You must do this by breeding fish. There are 5 types of fish all cost different amounts "
+    "to buy, cost different amounts to feed and it takes different numbers of fish to start "
+    "breeding",
+    "Your fish will die if you do not feed them evey week.",
+    "You may buy or sell fish in the Buy/Sell fish page.",
+    "This game was made by Tovrek.",
+]
+# A quantity typed as one run of digits, too long for a line of its box.
+LONG = "9" * 240
 
 
 class Listener:
@@ -104,6 +115,41 @@ def check_text(c, acc, label, want):
             f"cover {whole} at every offset")
 
 
+def long_quantity(c, game, window, listen, dialog, dismissed):
+    """A long run of digits typed into a buy prompt: the error box reads out the
+    whole message, however its lines were broken on screen."""
+    window.press("Buy/Sell Fish")
+    trade = listen.until(lambda: next((w for w in game.windows() if "Buy Gold Fish" in w.buttons),
+                                      None), STEP)
+    if trade is None:
+        raise Failed("the trade window did not come up")
+    trade.press("Buy Gold Fish")
+    prompt = dialog()
+    if prompt is None or not prompt.edits:
+        raise Failed("the buy prompt did not come up")
+    prompt.set_text(LONG)
+    prompt.press("OK")
+    dismissed(prompt)
+    box = dialog()
+    if box is None:
+        raise Failed("the long quantity brought no error box")
+    check_box(c, box, "error box", f"'{LONG}' is not a valid integer value.")
+    box.press("OK")
+    dismissed(box)
+    trade = listen.until(lambda: next((w for w in game.windows() if "Back" in w.buttons), None),
+                         STEP)
+    if trade is None:
+        raise Failed("the trade window did not come back")
+    trade.press("Back")
+
+
+def check_box(c, box, label, want):
+    """A box's message is read whole, as it is: wrapping it puts nothing in,
+    and no second copy of it is read out."""
+    c.check(box.text() == want, f"{label}: text {box.text()!r}, expected {want!r}")
+    c.check(box.labels.count(want) == 1, f"{label}: read out once, labels {box.labels!r}")
+
+
 def play(c, game, listen, proc):
     def dialog():
         return listen.until(lambda: next((w for w in game.windows() if w.is_dialog), None), STEP)
@@ -111,10 +157,11 @@ def play(c, game, listen, proc):
     def dismissed(d):
         return listen.until(lambda: all(w.acc != d.acc for w in game.windows()), STEP)
 
-    for _ in range(5):
+    for n, text in enumerate(INTRO, 1):
         box = dialog()
         if box is None:
             raise Failed("a start-up box did not come up")
+        check_box(c, box, f"start-up box {n}", text)
         box.press("OK")
         dismissed(box)
 
@@ -143,6 +190,10 @@ def play(c, game, listen, proc):
     if window is None:
         raise Failed("the main window did not come up")
     c.check(window.title == "Corvale- Jo Ann", f"main window caption {window.title!r}")
+    long_quantity(c, game, window, listen, dialog, dismissed)
+    window = main()
+    if window is None:
+        raise Failed("the main window did not come back after the trade window")
     for label, want in (("Money", "100"), ("Week", "1"), ("Amount", "2.5"), ("Cost", "0.125")):
         acc = window.fields.get(label)
         if not c.check(acc is not None, f"{label}: a field of that name"):

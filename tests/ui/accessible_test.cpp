@@ -2,8 +2,12 @@
 // layer: the fields' text and its attribute runs, editing only where the
 // player could type, the announcement of the Feed button's new caption, and
 // the windows' names, minimised too.
+#include "errorreport.h"
 #include "game.h"
 #include "inputdialog.h"
+#include "modal.h"
+#include "numtext.h"
+#include "qtdialogs.h"
 #include "test_main.h"
 
 #include <QAccessible>
@@ -216,6 +220,43 @@ private slots:
                 QVERIFY2(!qobject_cast<QFocusFrame*>(tree->child(n)->object()),
                          qPrintable(window->objectName()));
         }
+    }
+
+    // A box's message is told as it is, however its lines are broken on
+    // screen: the box's value, and one label in its tree, carry the exact
+    // text, with nothing put in to break a long word.
+    void boxTextToldWhole_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("message") << false
+                                 << "You Can not afford to feed you fish! You should sell some "
+                                    "fish so you can afford to feed them. If you dont feed your "
+                                    "fish they will all DIE!";
+        QTest::newRow("long quantity")
+            << true << "'" + QString(240, u'9') + "' is not a valid integer value";
+    }
+    void boxTextToldWhole()
+    {
+        QFETCH(bool, error);
+        QFETCH(QString, text);
+        const QString want = error ? text + "." : text;
+        QString value;
+        QStringList told;
+        const auto watch = whenModalOpens([&](QWidget& box) {
+            QAccessibleInterface* tree = face(&box);
+            value = tree->text(QAccessible::Value);
+            for (int n = 0; n < tree->childCount(); ++n)
+                if (tree->child(n)->role() == QAccessible::StaticText)
+                    told << tree->child(n)->text(QAccessible::Name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        if (error)
+            ui::guarded([&] { throw ConvertError(text.toStdString()); });
+        else
+            ui::QtDialogs().ShowMessage(text.toStdString());
+        QCOMPARE(value, want);
+        QCOMPARE(told.count(want), 1);
     }
 
     // The notification is put up for a moment, then leaves the window's

@@ -10,10 +10,12 @@
 #include "qtdialogs.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QWindow>
@@ -50,6 +52,102 @@ QRect firstFrame(QWidget& window)
 QString describe(QRect r)
 {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// "'999…9' is not a valid integer value": the message of a quantity typed
+// as one run of digits.
+QString quoted(int digits)
+{
+    return "'" + QString(digits, u'9') + "' is not a valid integer value";
+}
+
+// What a box showed of its text: where it stood, where its text stood in
+// it, what was drawn there and what a screen reader is told.
+struct Seen {
+    QRect frame, area, box, label;
+    QString text, spoken, boxSpoken;
+    QImage pixels;
+    // The text as Qt's own word wrap draws it in the same place.
+    QImage wordWrapped;
+    QFont font;
+    QColor ground, pen;
+};
+
+QString accessibleText(QObject* object, QAccessible::Text which)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(which) : QString();
+}
+
+// Opens a box of the kind with the text, reads it, and closes it.
+Seen openBox(const QString& kind, const QString& text)
+{
+    Seen seen;
+    const auto watch = whenModalOpens([&](QWidget& box) {
+        seen.frame = firstFrame(box);
+        seen.area = box.screen()->availableGeometry();
+        seen.box = box.rect();
+        seen.boxSpoken = accessibleText(&box, QAccessible::Value);
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->text().startsWith(text.left(10)))
+                continue;
+            seen.label = QRect(label->mapTo(&box, QPoint(0, 0)), label->size());
+            seen.text = label->text();
+            seen.spoken = accessibleText(label, QAccessible::Name);
+            // Only what lies within the box reaches the player.
+            const QRect inBox = seen.label.intersected(seen.box).translated(-seen.label.topLeft());
+            seen.pixels = label->grab(inBox).toImage();
+            seen.font = label->font();
+            seen.ground = label->palette().color(label->backgroundRole());
+            seen.pen = label->palette().color(label->foregroundRole());
+            seen.wordWrapped = QImage(seen.pixels.size(), seen.pixels.format());
+            seen.wordWrapped.setDevicePixelRatio(seen.pixels.devicePixelRatio());
+            seen.wordWrapped.fill(seen.ground);
+            QPainter painter(&seen.wordWrapped);
+            painter.setFont(seen.font);
+            painter.setPen(seen.pen);
+            painter.drawText(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                             label->text());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    if (kind == "error")
+        ui::guarded([&] { throw ConvertError(text.toStdString()); });
+    else if (kind == "confirmation")
+        ui::QtDialogs().MessageDlg(text.toStdString());
+    else
+        ui::QtDialogs().ShowMessage(text.toStdString());
+    return seen;
+}
+
+// How far each pixel stands from the ground towards the text's colour,
+// summed: the ink drawn, whatever lines the text was broken into.
+double ink(const QImage& image, QColor ground, QColor pen)
+{
+    const int base = qGray(ground.rgb());
+    const double span = std::max(1, std::abs(qGray(pen.rgb()) - base));
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += std::abs(qGray(image.pixel(x, y)) - base) / span;
+    return sum;
+}
+
+// The ink of the text drawn whole on one line, in the box's font and colours.
+double inkOnOneLine(const QString& text, const Seen& seen)
+{
+    const QFontMetrics metrics(seen.font);
+    const qreal ratio = seen.pixels.devicePixelRatio();
+    const QSize size(metrics.horizontalAdvance(text) + 4 * metrics.height(), 3 * metrics.height());
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(seen.ground);
+    QPainter painter(&image);
+    painter.setFont(seen.font);
+    painter.setPen(seen.pen);
+    painter.drawText(QPoint(2 * metrics.height(), metrics.height() + metrics.ascent()), text);
+    painter.end();
+    return ink(image, seen.ground, seen.pen);
 }
 
 QString focusedName()
@@ -324,54 +422,81 @@ private slots:
     }
 
     // Every box shows its whole text, wrapped within the screen, and stands
-    // wholly on the screen.
+    // wholly on the screen: ordinary text broken at spaces, a word too long
+    // for a line (a quantity typed as one run of digits) broken anywhere, and
+    // read out as it is, with nothing put in to break it.
     void boxesOnScreen_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("error");
+        // Every word shorter than a line.
+        QTest::addColumn<bool>("ordinary");
         QTest::newRow("longest start-up message")
+            << "message"
             << "You must do this by breeding fish. There are 5 types of fish all cost different "
                "amounts to buy, cost different amounts to feed and it takes different numbers of "
                "fish to start breeding"
-            << false;
-        QTest::newRow("conversion error")
-            << "'" + QString(60, u'9') + " 12' is not a valid integer value" << true;
+            << true;
+        QTest::newRow("confirmation")
+            << "confirmation"
+            << "Sell 2000000000 Angel fish this will make you £16400000000 You will have "
+               "147483647 Angel fish left, Are you sure?"
+            << true;
+        QTest::newRow("conversion error, two words")
+            << "error" << "'" + QString(60, u'9') + " 12' is not a valid integer value" << false;
+        for (int digits : {240, 255})
+            QTest::newRow(qPrintable(QString("conversion error, %1 digits").arg(digits)))
+                << "error" << quoted(digits) << false;
     }
     void boxesOnScreen()
     {
+        QFETCH(QString, kind);
         QFETCH(QString, text);
-        QFETCH(bool, error);
-        QRect frame, area;
-        QString shown;
-        qreal room = 0, needed = 0;
-        const auto watch = whenModalOpens([&](QWidget& box) {
-            frame = firstFrame(box);
-            area = box.screen()->availableGeometry();
-            for (QLabel* label : box.findChildren<QLabel*>()) {
-                if (!label->text().startsWith(text.left(10)))
-                    continue;
-                shown = label->text();
-                // Lines shown times their width, within the box, against
-                // the width of the whole text on one line.
-                const QFontMetricsF metrics(label->font());
-                const QRect inBox = QRect(label->mapTo(&box, QPoint(0, 0)), label->size())
-                                        .intersected(box.rect());
-                room = std::floor(inBox.height() / metrics.lineSpacing()) * inBox.width();
-                needed = metrics.horizontalAdvance(shown);
-            }
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        });
-        if (error)
-            ui::guarded([&] { throw ConvertError(text.toStdString()); });
-        else
-            ui::QtDialogs().ShowMessage(text.toStdString());
-        QCOMPARE(shown, error ? text + "." : text);
-        QVERIFY2(area.contains(frame),
-                 qPrintable(describe(frame) + " not within " + describe(area)));
-        QVERIFY2(room >= needed, qPrintable(QString("the text needs %1 px of lines, the box "
-                                                    "shows %2").arg(needed).arg(room)));
+        QFETCH(bool, ordinary);
+        const QString want = kind == "error" ? text + "." : text;
+        const Seen seen = openBox(kind, text);
+        qInfo("%s: box %s, its text %s", qPrintable(kind), qPrintable(describe(seen.frame)),
+              qPrintable(describe(seen.label)));
+        QCOMPARE(seen.text, want);
+        QCOMPARE(seen.spoken, want);
+        QCOMPARE(seen.boxSpoken, want);
+        QVERIFY2(seen.area.contains(seen.frame),
+                 qPrintable(describe(seen.frame) + " not within " + describe(seen.area)));
+        QVERIFY2(seen.box.contains(seen.label),
+                 qPrintable("text at " + describe(seen.label) + " in a box of " +
+                            describe(seen.box)));
+        // However the lines are broken, the whole text leaves its ink.
+        const double drawn = ink(seen.pixels, seen.ground, seen.pen);
+        const double whole = inkOnOneLine(want, seen);
+        QVERIFY2(drawn >= 0.98 * whole,
+                 qPrintable(QString("the box draws %1 of the text's ink %2").arg(drawn).arg(whole)));
+        // Where every word fits a line, the lines break at spaces only.
+        if (ordinary)
+            QCOMPARE(seen.pixels, seen.wordWrapped);
     }
 
+    // The closing quote after a long run of digits is drawn: the box with it
+    // carries the quote's ink more than the box without it.
+    void closingQuoteDrawn_data()
+    {
+        QTest::addColumn<int>("digits");
+        QTest::newRow("240 digits") << 240;
+        QTest::newRow("255 digits") << 255;
+    }
+    void closingQuoteDrawn()
+    {
+        QFETCH(int, digits);
+        QString unquoted = quoted(digits);
+        unquoted.remove(digits + 1, 1);
+        const Seen with = openBox("error", quoted(digits));
+        const Seen without = openBox("error", unquoted);
+        const double quote = ink(with.pixels, with.ground, with.pen) -
+                             ink(without.pixels, without.ground, without.pen);
+        const double oneQuote = inkOnOneLine("'", with);
+        QVERIFY2(quote >= 0.5 * oneQuote,
+                 qPrintable(QString("the quote adds %1 of ink, a quote has %2")
+                                .arg(quote).arg(oneQuote)));
+    }
 };
 
 CORVALE_UI_TEST_MAIN(WindowManagerTest)
