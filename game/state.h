@@ -31,11 +31,11 @@ struct KindInfo {
 };
 
 inline constexpr std::array<KindInfo, kKindCount> KindTable{{
-    {"Gold", 1.2L, "1.20", 2, "2", {0.5L, 1.0L, 2.5L}},
-    {"Rainbow", 1.5L, "1.50", 4, "4", {0.25L, 0.5L, 0.75L}},
-    {"Cat", 2.5L, "2.50", 6, "6", {0.75L, 1.25L, 1.5L}},
-    {"Fantail", 2.25L, "2.25", 8, "8", {0.5L, 1.25L, 2.0L}},
-    {"Angel", 4.5L, "4.50", 10, "10", {1.0L, 2.5L, 4.0L}},
+    {"Gold", kOnePointTwo, "1.20", 2, "2", {0.5, 1.0, 2.5}},
+    {"Rainbow", 1.5, "1.50", 4, "4", {0.25, 0.5, 0.75}},
+    {"Cat", 2.5, "2.50", 6, "6", {0.75, 1.25, 1.5}},
+    {"Fantail", 2.25, "2.25", 8, "8", {0.5, 1.25, 2.0}},
+    {"Angel", 4.5, "4.50", 10, "10", {1.0, 2.5, 4.0}},
 }};
 
 inline const KindInfo& info(FishKind kind) { return KindTable[static_cast<int>(kind)]; }

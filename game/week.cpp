@@ -11,8 +11,7 @@ namespace {
 Extended addKind(Extended total, const GameState& state, FishKind kind)
 {
     for (AgeClass age : kAllAges)
-        total += static_cast<Extended>(state.count(kind, age)) *
-                 info(kind).ration[static_cast<int>(age)];
+        total += Extended(state.count(kind, age)) * info(kind).ration[static_cast<int>(age)];
     return total;
 }
 
@@ -24,11 +23,11 @@ double stored(Extended total) { return static_cast<double>(total); }
 
 void computeFood(GameState& state)
 {
-    double total = stored(addKind(addKind(0.0L, state, FishKind::Gold), state, FishKind::Cat));
+    double total = stored(addKind(addKind(Extended(), state, FishKind::Gold), state, FishKind::Cat));
     total = stored(addKind(addKind(total, state, FishKind::Angel), state, FishKind::Rainbow));
     total = stored(addKind(total, state, FishKind::Fantail));
     state.foodAmount = total;
-    state.foodCost = extMul(total, 0.05L);
+    state.foodCost = extMul(total, kOneTwentieth);
 }
 
 FeedOutcome feedFish(GameState& state)

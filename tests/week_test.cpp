@@ -52,6 +52,21 @@ GameState started()
 
 } // namespace
 
+// Four fish's food costs a fifth of one ration, written out as the decimal
+// it is: a quotient worked out here would carry the x87's excess precision
+// on 32-bit x86 and miss the double the game stores.
+double fifthOf(double ration)
+{
+    static constexpr std::array<std::array<double, 2>, 9> fifths{{
+        {0.25, 0.05}, {0.5, 0.1}, {0.75, 0.15}, {1, 0.2}, {1.25, 0.25},
+        {1.5, 0.3}, {2, 0.4}, {2.5, 0.5}, {4, 0.8}}};
+    for (const auto& [r, fifth] : fifths)
+        if (r == ration)
+            return fifth;
+    ADD_FAILURE() << "no fifth written out for the ration " << ration;
+    return 0;
+}
+
 TEST(ComputeFood, EachCellEatsItsRation)
 {
     for (FishKind k : kAllKinds)
@@ -61,7 +76,7 @@ TEST(ComputeFood, EachCellEatsItsRation)
             computeFood(state);
             const double ration = corvale::testing::kindRow(k).ration[static_cast<int>(a)];
             EXPECT_EQ(state.foodAmount, 4 * ration) << info(k).label << " " << int(a);
-            EXPECT_EQ(state.foodCost, 4 * ration / 20);
+            EXPECT_EQ(state.foodCost, fifthOf(ration));
         }
 }
 
@@ -84,7 +99,7 @@ TEST(ComputeFood, FullStockNeverWrapsNegative)
         r.fill(kMax);
     computeFood(state);
     EXPECT_EQ(state.foodAmount, 20.25 * kMax);  // one fish of every kind and age eats 20.25
-    EXPECT_EQ(state.foodCost, state.foodAmount / 20);
+    EXPECT_EQ(state.foodCost, 2174327192.5875);  // the double nearest a twentieth of that
 }
 
 TEST(FeedFish, PaysOnceAWeekAndRefusesWhenShort)
