@@ -3,6 +3,7 @@
 
     e2e_xvfb.py PATH-TO-CORVALE [--screenshot DIR]
     e2e_xvfb.py --title corvale --first-box-within 900 tools/play.sh
+    e2e_xvfb.py --run-with "qemu-aarch64 -L /usr/aarch64-linux-gnu" PATH-TO-ARM64-CORVALE
 
 Answers the five start-up messages and the name prompt with Enter, waits for
 the main window titled "Corvale- Mr. Nobody", closes it the way a window
@@ -11,12 +12,16 @@ runs, so the X input focus is set on every box before a key goes to it.
 The game runs with a private session bus and runtime folder, as on a desktop.
 A command that builds the game first (tools/play.sh) needs --title, the boxes'
 caption, and a longer wait for the first box.
+--run-with starts the game through another program, qemu-user for a game built
+for another architecture; every step then gets the first box's wait too,
+qemu being that much slower.
 With --screenshot it also opens the trade window and saves the screen there
 (needs ImageMagick's import).
 """
 import argparse
 import os
 import random
+import shlex
 import subprocess
 import sys
 import time
@@ -87,7 +92,8 @@ def shown_windows(dpy):
     return found
 
 
-def wait_for(dpy, game, wanted, timeout=STEP_TIMEOUT):
+def wait_for(dpy, game, wanted, timeout=None):
+    timeout = timeout or STEP_TIMEOUT
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if game.poll() is not None:
@@ -154,12 +160,17 @@ def close_window(dpy, window):
 
 
 def main():
+    global STEP_TIMEOUT  # --run-with widens every step's wait
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
     parser.add_argument("--screenshot", metavar="DIR")
     parser.add_argument("--title", help="the boxes' caption (default: from the program's name)")
     parser.add_argument("--first-box-within", type=float, default=STEP_TIMEOUT, metavar="SECONDS")
+    parser.add_argument("--run-with", default="", metavar="COMMAND",
+                        help="the program that starts the game, with its arguments")
     args = parser.parse_args()
+    if args.run_with:
+        STEP_TIMEOUT = max(STEP_TIMEOUT, args.first_box_within)
     game_path = os.path.abspath(args.game)
     base = os.path.basename(game_path).split(".")[0]
     app_title = args.title or base[:1] + base[1:].lower()
@@ -169,7 +180,7 @@ def main():
     try:
         with PrivateSession() as session:
             env = session.x11_env(name)
-            game = subprocess.Popen([game_path], env=env)
+            game = subprocess.Popen(shlex.split(args.run_with) + [game_path], env=env)
             answer_startup(dpy, game, app_title, args.first_box_within)
             main_window = wait_for(dpy, game, MAIN_TITLE)
             # No frame without a window manager: the inner area is the whole window.
