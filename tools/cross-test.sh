@@ -13,7 +13,7 @@
 # Prints each stage's time; any build error or failing test fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-known=$(cd "$top/cmake/cross" && ls ./*.cmake | sed -e 's|^\./||' -e 's|\.cmake$||' | grep -vx linux)
+known=$(cd "$top/cmake/cross" && ls ./*.cmake | sed -e 's|^\./||' -e 's|\.cmake$||' | grep -vxE 'linux|emulator')
 
 game=OFF
 arches=()

@@ -19,8 +19,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# -L: where qemu finds the foreign loader and libraries. The cross root holds
-# libc and libstdc++; the multiarch folders of / are found through its loader's
-# default path (/lib/<triplet>, /usr/lib/<triplet>), re-rooted under -L only
-# when missing there, so both roots serve.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CORVALE_CROSS_QEMU} -L /usr/${CORVALE_CROSS_TRIPLET})
+# -L: where qemu finds the foreign loader, the cross toolchain's own; a path
+# missing there is looked up in / instead, where the multiarch packages
+# (qt6-base-dev:arm64 and its kind) put their libraries. The cross libc comes
+# first on the library path so that it matches that loader: with libc6:arm64
+# also installed the loader would find that one first, of another build,
+# and a program hangs at its first thread.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CORVALE_CROSS_QEMU} -L /usr/${CORVALE_CROSS_TRIPLET}
+    -E LD_LIBRARY_PATH=/usr/${CORVALE_CROSS_TRIPLET}/lib)

@@ -3,7 +3,7 @@
 
     e2e_xvfb.py PATH-TO-CORVALE [--screenshot DIR]
     e2e_xvfb.py --title corvale --first-box-within 900 tools/play.sh
-    e2e_xvfb.py --run-with "qemu-aarch64 -L /usr/aarch64-linux-gnu" PATH-TO-ARM64-CORVALE
+    e2e_xvfb.py --run-with "$(cmake -DARCH=arm64 -P cmake/cross/emulator.cmake)" ARM64-CORVALE
 
 Answers the five start-up messages and the name prompt with Enter, waits for
 the main window titled "Corvale- Mr. Nobody", closes it the way a window
