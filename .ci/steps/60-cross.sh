@@ -5,16 +5,18 @@
 # built, linted, its Depends resolved against arm64's archive and the
 # packaged game started. arm64 is added to dpkg's architectures for its Qt
 # (tools/deps/cross-arm64.txt), and stays added; see the README.
-# In the fresh root (tools/fresh-check.sh) only arm64 runs: it proves the
-# install lists, and every architecture again would not fit in CI's hour.
+# In the fresh root (tools/fresh-check.sh) only arm64's rules and game run,
+# without the package: that proves the install lists from nothing, and all
+# of it a second time would not fit in CI's hour.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-rules_only=(armhf armel s390x ppc64el i386 mips64el)
-[ "${CORVALE_FRESH_ROOT:-}" = 1 ] && rules_only=()
-
 start=$SECONDS
 bash "$top/tools/cross-test.sh" --game arm64
-[ ${#rules_only[@]} -eq 0 ] || bash "$top/tools/cross-test.sh" "${rules_only[@]}"
+if [ "${CORVALE_FRESH_ROOT:-}" = 1 ]; then
+  echo "cross: fresh root: arm64's rules and game passed in $((SECONDS - start)) s"
+  exit 0
+fi
+bash "$top/tools/cross-test.sh" armhf armel s390x ppc64el i386 mips64el
 
 bash "$top/tools/build-deb.sh" --arch arm64
 debs=("$top"/build-pkg-arm64/corvale_*_arm64.deb)
@@ -30,4 +32,4 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 /usr/bin/python3 "$top/tests/ui/e2e_xvfb.py" --first-box-within 60 \
   --run-with "$(cmake -DARCH=arm64 -P "$top/cmake/cross/emulator.cmake")" "$unpacked/usr/games/corvale"
-echo "cross: every architecture passed; arm64 packaged and started in $((SECONDS - start)) s"
+echo "cross: every architecture passed, arm64 packaged and started, in $((SECONDS - start)) s"
