@@ -2,8 +2,8 @@
 """Start-up time, memory and the cost of a week of the game, measured side by
 side with the toolkit's floor (bench/floor) under a private Xvfb.
 
-    bench/measure.py                        # 7 runs of each, 12 weeks a run
-    bench/measure.py --runs 2 --weeks 2     # the short run CI keeps alive
+    PYTHONPATH=pylib bench/measure.py                     # 7 runs of each, 12 weeks a run
+    PYTHONPATH=pylib bench/measure.py --runs 2 --weeks 2  # the short run CI keeps alive
 
 Two floors, each doing the visible work of the game's row it is read against:
 start-up and memory against the floor's plain shape (one message box, then
@@ -24,11 +24,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Screen, Xvfb, now_ns  # noqa: E402
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
-from private_session import PrivateSession  # noqa: E402
+from xsession import Failed, Screen, Session, now_ns
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STARTUP_DIALOGS = 6   # five start-up messages and the name prompt
@@ -38,10 +34,6 @@ WEEK_NS = 5_000_000_000
 BUY_SELL_AT = (240 + 129 // 2, 296 + 57 // 2)
 # Long enough for the main window's first paint after its map, well short of a week.
 SETTLE_S = 0.3
-
-
-class Failed(Exception):
-    pass
 
 
 def proc_cpu(pid):
@@ -311,9 +303,9 @@ def main():
     log = open(args.log, "ab") if args.log else subprocess.DEVNULL
     load_before = loadavg()
     # Both programs get the runtime folder and session bus a desktop gives them.
-    with Xvfb() as x, PrivateSession() as session:
-        env = session.x11_env(x.name, drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
-        screen = Screen(x.name)
+    with Session() as session:
+        env = session.x11_env(drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
+        screen = Screen(session.display)
         try:
             gs, fs, gw, fw = [], [], [], []
             for i in range(args.runs):

@@ -2,8 +2,8 @@
 """Counts the instructions a week costs, in the game and in the weekly floor,
 with valgrind's callgrind under a private Xvfb.
 
-    bench/profile_week.py                   # 6 weeks of each
-    bench/profile_week.py --weeks 6 --keep profiles/
+    PYTHONPATH=pylib bench/profile_week.py                   # 6 weeks of each
+    PYTHONPATH=pylib bench/profile_week.py --weeks 6 --keep profiles/
     callgrind_annotate --inclusive=yes profiles/game.weeks.out | head -60
 
 Counting instructions, not time, makes the figure the same from run to run
@@ -23,12 +23,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import ROOT, STARTUP_DIALOGS, WEEK_NS, Failed, Program, find_exe  # noqa: E402
-from xsession import Screen, Xvfb  # noqa: E402
-
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from private_session import PrivateSession  # noqa: E402
+from measure import ROOT, STARTUP_DIALOGS, WEEK_NS, Program, find_exe
+from xsession import Failed, Screen, Session
 
 # The program runs tens of times slower under callgrind.
 PATIENCE = 20
@@ -109,9 +105,9 @@ def main():
     folder = args.keep or tempfile.mkdtemp(prefix="corvale-profile-")
     os.makedirs(folder, exist_ok=True)
     log = open(args.log, "ab") if args.log else subprocess.DEVNULL
-    with Xvfb() as x, PrivateSession() as session:
-        env = session.x11_env(x.name, drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
-        screen = Screen(x.name)
+    with Session() as session:
+        env = session.x11_env(drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
+        screen = Screen(session.display)
         try:
             counts = {}
             for name, argv in (("game", [game]), ("floor", [floor, "--weekly"])):

@@ -67,12 +67,14 @@ bool buyAction(GameState& state, FishKind kind, Dialogs& dialogs)
         dialogs.ShowMessage("You can not buy a negative number of fish");
         return false;
     }
-    if (!roomFor(state, kind, quantity)) {
-        dialogs.ShowMessage(kNoRoomText);
-        return false;
-    }
     const BuyQuote quote = quoteBuy(state, kind, quantity);
     if (quote.allowed) {
+        // Asked only of a purchase the money covers: one it does not is
+        // refused for that, whatever the count.
+        if (!roomFor(state, kind, quantity)) {
+            dialogs.ShowMessage(kNoRoomText);
+            return false;
+        }
         const std::string text = "Buy " + FloatToStr(quantity) + texts(kind).buyFragment +
                                  FloatToStr(quote.cost) + " Are you sure?";
         if (dialogs.MessageDlg(text) == mrYes) {

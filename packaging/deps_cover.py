@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that a package's dependencies bring every file its program needs.
 
-    deps_cover.py PACKAGE PROGRAM [--needs CATEGORY/PLUGIN ...]
+    PYTHONPATH=pylib packaging/deps_cover.py PACKAGE PROGRAM [--needs CATEGORY/PLUGIN ...]
 
 Runs PROGRAM on its own Xvfb, with a private session bus, until its first
 window is on screen, reads the files it has mapped then (libraries, plugins,
@@ -30,8 +30,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
-from private_session import PrivateSession  # noqa: E402
+from xsession import Session
 
 PLUGIN = re.compile(r"/qt6/plugins/([^/]+/[^/]+)$")
 
@@ -92,28 +91,19 @@ def owners(paths):
 
 def mapped_by(program):
     """The files PROGRAM has mapped once its first window is shown."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp"],
-                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as numbers, PrivateSession() as session:
-            name = ":" + numbers.readline().strip()
-            env = session.x11_env(name)
-            game = subprocess.Popen([program], env=env)
-            try:
-                subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."],
-                               env=env, check=True, timeout=30, stdout=subprocess.DEVNULL)
-                time.sleep(0.5)  # let the first paint load its fonts
-                with open(f"/proc/{game.pid}/maps") as maps:
-                    return {fields[5].strip() for fields in (line.split(maxsplit=5) for line in maps)
-                            if len(fields) == 6}
-            finally:
-                game.kill()
-                game.wait()
-    finally:
-        server.terminate()
-        server.wait()
+    with Session() as session:
+        env = session.x11_env()
+        game = subprocess.Popen([program], env=env)
+        try:
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."],
+                           env=env, check=True, timeout=30, stdout=subprocess.DEVNULL)
+            time.sleep(0.5)  # let the first paint load its fonts
+            with open(f"/proc/{game.pid}/maps") as maps:
+                return {fields[5].strip() for fields in (line.split(maxsplit=5) for line in maps)
+                        if len(fields) == 6}
+        finally:
+            game.kill()
+            game.wait()
 
 
 def linked(path):

@@ -1,11 +1,8 @@
 #!/usr/bin/env python3
 """The dependency rules of deps_cover.py on a small made-up package database."""
-import os
-import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from deps_cover import closure, judged, names, verdict  # noqa: E402
+from deps_cover import closure, judged, names, verdict
 
 
 class Names(unittest.TestCase):

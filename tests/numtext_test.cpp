@@ -194,16 +194,6 @@ INSTANTIATE_TEST_SUITE_P(NotWhole, StrToIntRefuses, ::testing::Values(
     "1.5", "1,000", "1_000", "1e3", "1E3", "\xC2\xA3" "5", "5\xC2\xA3",
     "\xD9\xA3", "\xEF\xBC\x91", std::string("1\0", 2), std::string(254, '0') + "x"));
 
-TEST(StrToInt, MessageQuotesLeadingSpaces) {
-    try {
-        StrToInt("  12 ");
-        FAIL();
-    } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "'  12 ' is not a valid integer value");
-    }
-    EXPECT_THROW(StrToInt(""), std::runtime_error);
-}
-
 class Separator : public ::testing::Test {
 protected:
     void TearDown() override { SetDecimalSeparator("."); }

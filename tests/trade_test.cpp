@@ -242,63 +242,85 @@ TEST_F(Trade, APurchaseThatCannotBeKeptIsRefusedBeforeConfirming)
     }
 }
 
-// The young of a fed week join the adults while the box is open, filling the count.
-TEST_F(Trade, APurchaseConfirmedAfterTheCountFilledUpIsRefused)
+// Money is asked about first: a purchase the money does not cover is refused
+// for that whatever room there is; only one it covers can be refused for room.
+TEST_F(Trade, AffordabilityIsAskedBeforeRoom)
 {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    adults(FishKind::Gold) = kMax - 10;
-    state.count(FishKind::Gold, AgeClass::Young) = 8;
-    state.fed = true;
-    dialogs.inputs = {"5"};
-    dialogs.confirms = {mrYes};
-    weekDuringConfirmation();
-    EXPECT_FALSE(buyAction(state, FishKind::Gold, dialogs));
-    EXPECT_EQ(adults(FishKind::Gold), kMax - 2);
-    EXPECT_EQ(state.money, 100.0);
-    EXPECT_EQ(dialogs.messages(), Lines{"You do not have room for this number of fish!"});
-}
-
-// The clock can run a week while a confirmation is open (after a Feed
-// refusal the clock runs under the trade window).
-TEST_F(Trade, ASaleConfirmedAfterAFedWeekSellsFromTheLiveStock)
-{
-    adults(FishKind::Gold) = 5;
-    state.count(FishKind::Gold, AgeClass::Young) = 4;
-    state.fed = true;
-    dialogs.inputs = {"2"};
-    dialogs.confirms = {mrYes};
-    weekDuringConfirmation();
-    EXPECT_TRUE(sellAction(state, FishKind::Gold, dialogs));
-    EXPECT_EQ(adults(FishKind::Gold), 7) << "5 + 4 grown up, less the 2 sold";
-    EXPECT_EQ(state.count(FishKind::Gold, AgeClass::Baby), 2);
-    EXPECT_NEAR(state.money, 102.4, 1e-12);
-}
-
-TEST_F(Trade, ASaleConfirmedAfterTheFishStarvedIsRefused)
-{
-    for (ModalResult answer : {mrYes, mrNo}) {
-        adults(FishKind::Angel) = 5;
-        state.money = 100;
+    struct Case { double money; std::int32_t adults; const char* answer; const char* refusal; };
+    const Case cases[] = {
+        {100, 1, "2147483647", "You Cannot afford to buy this number of fish"},
+        {100, kMax, "1000", "You Cannot afford to buy this number of fish"},
+        {100, kMax, "1", "You do not have room for this number of fish!"},
+        {1e12, 1, "2147483647", "You do not have room for this number of fish!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        state.money = c.money;
+        adults(FishKind::Gold) = c.adults;
         dialogs.transcript.clear();
-        dialogs.inputs = {"2"};
-        dialogs.confirms = {answer};
-        weekDuringConfirmation();
-        EXPECT_FALSE(sellAction(state, FishKind::Angel, dialogs));
-        EXPECT_EQ(adults(FishKind::Angel), 0);
-        EXPECT_EQ(state.money, 100.0);
-        EXPECT_EQ(dialogs.messages(), Lines{"You do not have this number of fish to sell!"});
+        EXPECT_FALSE(buy(FishKind::Gold, c.answer));
+        dialogs.confirms.clear();
+        EXPECT_EQ(dialogs.transcript,
+                  (Lines{"input: Buy Fish | Buy How Many Gold Fish | 0",
+                         std::string("message: ") + c.refusal}));
+        EXPECT_EQ(adults(FishKind::Gold), c.adults);
+        EXPECT_EQ(state.money, c.money);
     }
 }
 
-TEST_F(Trade, APurchaseConfirmedAfterAFedWeekAddsToTheLiveStock)
+// The clock can run a week while a confirmation is open (after a Feed refusal
+// it runs under the trade window): the trade is made on the stock there is once
+// the box is answered, not on the stock there was when it opened.
+TEST_F(Trade, AWeekInsideAConfirmation)
 {
-    adults(FishKind::Cat) = 1;
-    state.count(FishKind::Cat, AgeClass::Young) = 3;
-    state.fed = true;
-    dialogs.inputs = {"2"};
-    dialogs.confirms = {mrYes};
-    weekDuringConfirmation();
-    EXPECT_TRUE(buyAction(state, FishKind::Cat, dialogs));
-    EXPECT_EQ(adults(FishKind::Cat), 6);
-    EXPECT_EQ(state.money, 95.0);
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const Lines noRoom{"You do not have room for this number of fish!"};
+    const Lines tooFew{"You do not have this number of fish to sell!"};
+    const Lines none;
+    struct Case {
+        const char* what;
+        bool buying;
+        FishKind kind;
+        std::int32_t adults, young;
+        bool fed;
+        const char* quantity;
+        ModalResult confirm;
+        bool done;
+        std::int32_t adultsAfter, babiesAfter;
+        double moneyAfter;
+        Lines messages;
+    } cases[] = {
+        // The young of the fed week fill the count while the box is open.
+        {"a purchase after the count filled up is refused", true, FishKind::Gold, kMax - 10, 8,
+         true, "5", mrYes, false, kMax - 2, (kMax - 10) / 2, 100, noRoom},
+        {"a purchase after a fed week adds to the live stock", true, FishKind::Cat, 1, 3, true, "2",
+         mrYes, true, 6, 0, 95, none},
+        // 5 + 4 grown up, less the 2 sold; the 5 adults there were bred 2.
+        {"a sale after a fed week sells from the live stock", false, FishKind::Gold, 5, 4, true,
+         "2", mrYes, true, 7, 2, 102.4, none},
+        {"a sale confirmed after the fish starved is refused", false, FishKind::Angel, 5, 0, false,
+         "2", mrYes, false, 0, 0, 100, tooFew},
+        {"a sale declined after the fish starved is refused too", false, FishKind::Angel, 5, 0,
+         false, "2", mrNo, false, 0, 0, 100, tooFew},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        state = GameState{};
+        state.money = 100;
+        adults(c.kind) = c.adults;
+        state.count(c.kind, AgeClass::Young) = c.young;
+        state.fed = c.fed;
+        dialogs.transcript.clear();
+        dialogs.inputs = {c.quantity};
+        dialogs.confirms = {c.confirm};
+        weekDuringConfirmation();
+        const bool done =
+            c.buying ? buyAction(state, c.kind, dialogs) : sellAction(state, c.kind, dialogs);
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(adults(c.kind), c.adultsAfter);
+        EXPECT_EQ(state.count(c.kind, AgeClass::Baby), c.babiesAfter);
+        EXPECT_NEAR(state.money, c.moneyAfter, 1e-12);
+        EXPECT_EQ(dialogs.messages(), c.messages);
+    }
 }

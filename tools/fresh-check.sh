@@ -6,13 +6,21 @@
 # 0) and CI's own `.ci/run`. Stops at the first failure, prints each stage's
 # time, and removes the root when done.
 #   tools/fresh-check.sh [--keep]     (as root; --keep leaves the root for a look)
-# CORVALE_MIRROR chooses the Debian mirror (default http://deb.debian.org/debian).
+# The root's Debian mirror is the one this machine's apt uses (its entries for
+# bookworm, bookworm-updates and bookworm-security, deb822 or sources.list), so
+# a machine set up with a mirror or proxy of its own makes its root the same way.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 keep=${1:-}
 [ "$(id -u)" -eq 0 ] || { echo "fresh-check: run it as root (mmdebstrap, chroot and mounts)" >&2; exit 2; }
-mirror=${CORVALE_MIRROR:-http://deb.debian.org/debian}
 "$top/tools/install-deps.sh" test >/dev/null
+# apt's own reading of its sources, whichever format they are in.
+mapfile -t sources < <(apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' \
+  'Created-By: Packages' 'Component: main' | grep -E '^deb \S+ bookworm(-updates|-security)? main$' | sort -u)
+for suite in bookworm bookworm-updates bookworm-security; do
+  printf '%s\n' "${sources[@]}" | grep -q " $suite main$" ||
+    { echo "fresh-check: apt has no source for Debian's $suite main here (apt-get update?)" >&2; exit 2; }
+done
 
 root=$(mktemp -d /var/tmp/corvale-fresh.XXXXXX)
 log="$root.log"
@@ -58,9 +66,7 @@ stage() {
 }
 
 start=$(date +%s)
-mmdebstrap --quiet --variant=minbase bookworm "$root" \
-  "deb $mirror bookworm main" "deb $mirror bookworm-updates main" \
-  "deb ${mirror%/debian}/debian-security bookworm-security main" >"$log" 2>&1 \
+mmdebstrap --quiet --variant=minbase bookworm "$root" "${sources[@]}" >"$log" 2>&1 \
   || { cat "$log" >&2; echo "fresh-check: mmdebstrap failed" >&2; exit 1; }
 base=$(packages)
 echo "fresh-check: stage 'root' made a minbase Debian 12 root in $(($(date +%s) - start)) s with" \
@@ -77,7 +83,7 @@ git clone --quiet "$top" "$root/src/corvale"
 echo "fresh-check: cloned $(git -C "$root/src/corvale" log -1 --format='%h %s')"
 
 stage test "tools/test.sh"
-stage play "python3 tests/ui/e2e_xvfb.py --title corvale --first-box-within 1800 tools/play.sh"
+stage play "PYTHONPATH=pylib python3 tests/ui/e2e_xvfb.py --title corvale --first-box-within 1800 tools/play.sh"
 # Inside the root CI does not make another root.
 stage ci "CI=true CORVALE_FRESH_ROOT=1 bash .ci/run"
 echo "fresh-check: passed in $(($(date +%s) - start)) s"

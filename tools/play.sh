@@ -3,8 +3,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/install-deps.sh" build
-# Only the game: the tests and benchmarks need packages a player does not.
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCORVALE_BUILD_TESTS=OFF -DCORVALE_BUILD_BENCH=OFF
-cmake --build "$top/build" -j "$(nproc)" --target corvale
-exec "$top/build/ui/corvale"
+# Only the game, in a tree of its own: the tests and benchmarks need packages a
+# player does not, and the test tree keeps its own options.
+"$top/tools/build.sh" build-play corvale
+exec "$top/build-play/ui/corvale"

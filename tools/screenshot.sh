@@ -7,41 +7,21 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-pkg"
 out="$top/docs/screenshot.png"
-"$top/tools/install-deps.sh" build docs
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCORVALE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j2 --target corvale >/dev/null
+# The rest runs again inside a private session: a screen of its own, with a
+# runtime folder and session bus as on a desktop.
+if [ "${1:-}" != --in-session ]; then
+  "$top/tools/install-deps.sh" build docs
+  "$top/tools/build.sh" build-pkg corvale >/dev/null
+  export PYTHONPATH="$top/pylib${PYTHONPATH:+:$PYTHONPATH}"
+  # Debian's python3, which has python3-xlib, whatever python3 comes first on PATH.
+  exec /usr/bin/python3 -m xsession --size 1440x720x24 --xvfb-arg=-wr -- "$0" --in-session
+fi
 
 work=$(mktemp -d)
-pids=()
-# The game first, then its bus and X server, which it would otherwise report gone.
-cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1440x720x24 -wr -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-# A private runtime folder and session bus, as on a desktop.
-export XDG_RUNTIME_DIR="$work"
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
-  --print-address=4 4>"$work/bus.address" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
-[ -s "$work/bus.address" ] || { echo "the session bus did not start" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
-
 "$build/ui/corvale" &
-pids+=($!)
+game=$!
+# The game first, then the session's bus and X server, which it would otherwise report gone.
+trap 'kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The first visible window titled exactly $1 that is not in the rest of the arguments.
 wait_window() {

@@ -46,28 +46,23 @@ public:
         else
             state.editable = true;
         state.selectableText = true;
-        if (edit()->echoMode() != QLineEdit::Normal)
-            state.passwordEdit = true;
         return state;
     }
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return shown();
-        QString text = QAccessibleWidget::text(kind);
-        if (text.isEmpty() && kind == QAccessible::Description)
-            text = edit()->placeholderText();
-        return text;
+            return whole();
+        return QAccessibleWidget::text(kind);
     }
 
-    // -- text: what the field shows, a password masked as on screen ----------
+    // -- text: the field's whole text, though it may show only a part ---------
 
     QString text(int startOffset, int endOffset) const override
     {
-        return shown().mid(startOffset, endOffset - startOffset);
+        return whole().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
+    int characterCount() const override { return static_cast<int>(whole().size()); }
 
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
@@ -109,11 +104,11 @@ public:
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
 
     // Where a character stands on the screen. The field does not say how far
-    // it has scrolled, so this holds for text that fits, as every field of
-    // the game's does.
+    // it has scrolled: this holds while it shows its text from the start, as
+    // the game's figures do whenever they are set.
     QRect characterRect(int offset) const override
     {
-        const QString text = shown();
+        const QString text = whole();
         if (offset < 0 || offset >= text.size())
             return {};
         const QLineEdit* field = edit();
@@ -176,7 +171,8 @@ public:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
-    QString shown() const { return edit()->displayText(); }
+    // No field of the game's hides its text, as a password field would.
+    QString whole() const { return edit()->text(); }
 };
 
 // Hidden until there is something to say; a screen reader speaks a

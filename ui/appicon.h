@@ -1,5 +1,6 @@
 #pragma once
-
+// The fish icon, in two sets: the whole one for the game's two windows, and a
+// small one for the application, which every box and prompt takes.
 #include <QIcon>
 
 namespace corvale::ui {
@@ -10,10 +11,9 @@ namespace corvale::ui {
 QIcon appIcon();
 
 // The same fish at the title bar's sizes only (16 px, and 32 px for a 2x
-// title bar): the application's icon, which every message box and prompt
-// takes. Each box is a new window, and the window system is sent its whole
-// icon as it is made; the full set, 256 px included, cost a starvation week
-// more than all the rest the week does.
+// title bar). Each box is a new window, and the window system is sent the
+// whole of its icon as the window is made; a box needs no more than its title
+// bar shows, and drawing and sending the large sizes would be most of a week's work.
 QIcon boxIcon();
 
 } // namespace corvale::ui

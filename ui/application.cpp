@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "decimalpoint.h"
+#include "focusring.h"
 
 namespace corvale::ui {
 
@@ -13,8 +14,10 @@ Application::Application(int& argc, char** argv)
     : ProgramNameOnly(argc > 0 && argv[0] ? argv[0] : kNoName),
       QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv.data())
 {
+    opened();
     readDecimalSeparator();
     installAccessibility();
+    installFocusRing();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

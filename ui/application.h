@@ -1,9 +1,12 @@
 #pragma once
-// The application object: it takes no command line, and it listens for
-// changes of the regional settings. It catches nothing: an exception thrown
+// The application object: it takes no command line, ends in one line when
+// there is no display to open, and it listens for changes of the regional
+// settings. It catches nothing: an exception thrown
 // through Qt's own frames (the event dispatch, a signal's emission) leaves Qt
 // in an undefined state, so every handler of the game's is guarded itself
 // (guarded() in errorreport.h) and nothing of the game's reaches Qt.
+#include "commandline.h"
+
 #include <QApplication>
 
 #include <array>
@@ -21,7 +24,7 @@ struct ProgramNameOnly {
 };
 } // namespace detail
 
-class Application : private detail::ProgramNameOnly, public QApplication {
+class Application : private detail::ProgramNameOnly, private DisplayWatch, public QApplication {
 public:
     // Only argv[0] is read; the environment (QT_QPA_PLATFORM, ...) still counts.
     Application(int& argc, char** argv);

@@ -4,17 +4,12 @@
 
 namespace corvale::ui {
 
-std::string separatorOf(const QString& decimalPoint)
+void useDecimalPoint(const QString& decimalPoint)
 {
-    if (decimalPoint.isEmpty())
-        return ".";
-    const qsizetype length = decimalPoint.at(0).isHighSurrogate() ? 2 : 1;
-    return decimalPoint.left(length).toStdString();
+    // The conversions keep the first character of what they are given.
+    SetDecimalSeparator(decimalPoint.toStdString());
 }
 
-void readDecimalSeparator()
-{
-    SetDecimalSeparator(separatorOf(QLocale::system().decimalPoint()));
-}
+void readDecimalSeparator() { useDecimalPoint(QLocale::system().decimalPoint()); }
 
 } // namespace corvale::ui

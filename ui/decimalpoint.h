@@ -3,12 +3,10 @@
 // the desktop announces a change of its regional settings.
 #include <QLocale>
 
-#include <string>
-
 namespace corvale::ui {
 
-// The first character of the locale's decimal separator, "." when it has none.
-std::string separatorOf(const QString& decimalPoint);
+// Hands a locale's decimal point, as Qt gives it, to the number conversions.
+void useDecimalPoint(const QString& decimalPoint);
 // Hands the system locale's separator to the number conversions.
 void readDecimalSeparator();
 

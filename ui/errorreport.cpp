@@ -33,11 +33,9 @@ std::string currentMessage()
 void reportCurrentError()
 {
     try {
-        GameBox<QMessageBox> box(QMessageBox::Critical, appTitle(),
-                                 reportText(currentMessage()), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        QMessageBox box(QMessageBox::Critical, appTitle(), reportText(currentMessage()));
+        addOkButton(box);
+        runBox(box);
     } catch (...) {
         // Nothing is left to tell the player with; the game still goes on.
     }

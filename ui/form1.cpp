@@ -1,13 +1,13 @@
 #include "form1.h"
 
 #include "accessible.h"
-#include "counts.h"
 #include "errorreport.h"
 #include "form2.h"
 #include "gamebox.h"
 #include "look.h"
 #include "numtext.h"
 #include "qstr.h"
+#include "stockgrid.h"
 #include "stringgrid.h"
 #include "ttimer.h"
 #include "week.h"
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <algorithm>
 #include <array>
 
 namespace corvale::ui {
@@ -45,31 +44,35 @@ TForm1::TForm1(Dialogs& dialogs)
 {
     // Made first, this is the main window: the boxes stay above it.
     setMainWindow(this);
-    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Money"), 32, 16, 60, 25, 21);
+    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Money"),
+                      {32, 16, 60, 25}, 21);
     Moneybox = addField(*this, QStringLiteral("Moneybox"), Label1, 96, 16);
-    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Week"), 216, 16, 52, 25, 21);
+    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Week"),
+                      {216, 16, 52, 25}, 21);
     Weekbox = addField(*this, QStringLiteral("Weekbox"), Label3, 280, 16);
-    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Fish"), 192, 64, 37, 25, 21);
+    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Fish"),
+                      {192, 64, 37, 25}, 21);
     Grid = new StringGrid(*this, QStringLiteral("Grid"), 4, true);
     Grid->setGeometry(48, 96, 329, 153);
     Grid->setAccessibleName(Label2->text());
     Label2->setBuddy(Grid);
+    // In the two lines the caption was laid out in: "Amount of Food", "Eaten a Week".
     Label4 = addLabel(*this, QStringLiteral("Label4"),
-                      QStringLiteral("Amount of Food   Eaten a Week"), 56, 272, 149, 50, 21);
-    Label4->setWordWrap(true);
-    // Keep the two lines the caption was laid out in: "Amount of Food", "Eaten a Week".
-    Label4->resize(std::max(149, Label4->fontMetrics().horizontalAdvance("Amount of Food") + 4),
-                   50);
-    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Amount"), 40, 328, 68, 25, 21);
+                      QStringLiteral("Amount of Food   Eaten a Week"), {56, 272, 149, 50}, 21,
+                      QStringLiteral("Amount of Food"));
+    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Amount"),
+                      {40, 328, 68, 25}, 21);
     Foodbox = addField(*this, QStringLiteral("Foodbox"), Label5, 112, 328);
-    Label6 = addLabel(*this, QStringLiteral("Label6"), QStringLiteral("Cost"), 64, 360, 41, 25, 21);
+    Label6 = addLabel(*this, QStringLiteral("Label6"), QStringLiteral("Cost"),
+                      {64, 360, 41, 25}, 21);
     FoodCostbox = addField(*this, QStringLiteral("FoodCostbox"), Label6, 112, 360);
-    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Buy/Sell Fish"), 240,
-                        296, 129, 57);
-    Button2 = addButton(*this, QStringLiteral("Button2"), QStringLiteral("Feed"), 88, 400, 105, 41);
+    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Buy/Sell Fish"),
+                        {240, 296, 129, 57});
+    Button2 = addButton(*this, QStringLiteral("Button2"), QStringLiteral("Feed"),
+                        {88, 400, 105, 41});
     Button2->setFont(sansFont(19, true));
-    BitBtn1 = addButton(*this, QStringLiteral("BitBtn1"), QStringLiteral("&Close"), 256, 384, 105,
-                        49);
+    BitBtn1 = addButton(*this, QStringLiteral("BitBtn1"), QStringLiteral("&Close"),
+                        {256, 384, 105, 49});
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     Timer1 = new TTimer(5000, this);
@@ -96,12 +99,8 @@ void TForm1::FormShow()
         dialogs.ShowMessage(text);
     state.playerName =
         dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
-    setCaption(qs("Corvale- " + state.playerName));
-    const QStringList headers{"Fish", "Baby Fish", "Young Fish", "Adult Fish"};
-    for (int column = 0; column < 4; ++column)
-        Grid->setCell(column, 0, headers[column]);
-    for (FishKind kind : kAllKinds)
-        Grid->setCell(0, static_cast<int>(kind) + 1, QString::fromUtf8(info(kind).label));
+    setCaption(playerCaption(state));
+    labelStock(*Grid);
     Grid->setColWidths({70, 80, 90, 80});
     newGame(state);
     Timer1->setEnabled(true);
@@ -111,19 +110,16 @@ void TForm1::FormShow()
 
 void TForm1::fillGrid()
 {
-    for (FishKind kind : kAllKinds)
-        for (AgeClass age : kAllAges)
-            Grid->setCell(static_cast<int>(age) + 1, static_cast<int>(kind) + 1,
-                          qs(IntToStr(state.count(kind, age))));
-    Weekbox->setText(qs(FloatToStr(state.week)));
-    Moneybox->setText(qs(FloatToStr(state.money)));
+    showStock(*Grid, state);
+    setFigure(*Weekbox, qs(FloatToStr(state.week)));
+    setFigure(*Moneybox, qs(FloatToStr(state.money)));
 }
 
 void TForm1::FoodCost()
 {
     computeFood(state);
-    Foodbox->setText(qs(FloatToStr(state.foodAmount)));
-    FoodCostbox->setText(qs(FloatToStr(state.foodCost)));
+    setFigure(*Foodbox, qs(FloatToStr(state.foodAmount)));
+    setFigure(*FoodCostbox, qs(FloatToStr(state.foodCost)));
 }
 
 void TForm1::Timer1Timer() { weekp(); }
@@ -137,7 +133,7 @@ void TForm1::weekp()
 
 void TForm1::weekCounted(const GameState& counted)
 {
-    Weekbox->setText(qs(FloatToStr(counted.week)));
+    setFigure(*Weekbox, qs(FloatToStr(counted.week)));
     setCaptionAloud(*Button2, QStringLiteral("Feed"));
 }
 
@@ -151,7 +147,7 @@ void TForm1::Button2Click()
     switch (feedFish(state)) {
     case FeedOutcome::Fed:
         setCaptionAloud(*Button2, QStringLiteral("Fed"));
-        Moneybox->setText(qs(FloatToStr(state.money)));
+        setFigure(*Moneybox, qs(FloatToStr(state.money)));
         break;
     case FeedOutcome::CannotAfford:
         Timer1->setEnabled(false);
@@ -167,7 +163,7 @@ void TForm1::Button1Click()
 {
     Timer1->setEnabled(false);
     Form2->Show();
-    Form2->Moneybox->setText(qs(FloatToStr(state.money)));
+    setFigure(*Form2->Moneybox, qs(FloatToStr(state.money)));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

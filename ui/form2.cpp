@@ -5,6 +5,7 @@
 #include "look.h"
 #include "numtext.h"
 #include "qstr.h"
+#include "stockgrid.h"
 #include "stringgrid.h"
 #include "trade.h"
 #include "ttimer.h"
@@ -44,26 +45,28 @@ constexpr std::array<TradeButton, 10> kTrades{{
 TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
     : TForm(QStringLiteral("Form2"), kLeft, kTop, kWidth, kHeight), Form1(form1), dialogs(dialogs)
 {
-    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Buy/Sell Fish"), 224, 16,
-                      185, 37, 32);
-    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"), 224, 72, 60, 25, 21);
+    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Buy/Sell Fish"),
+                      {224, 16, 185, 37}, 32);
+    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"),
+                      {224, 72, 60, 25}, 21);
     Moneybox = addField(*this, QStringLiteral("Moneybox"), Label5, 288, 72);
     Grid2 = new StringGrid(*this, QStringLiteral("Grid2"), 6, false);
     Grid2->setGeometry(8, 128, 481, 153);
     Grid2->setAccessibleName(Label1->text());
-    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Buy Fish"), 496, 128, 61,
-                      20, 16);
-    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Sell Fish"), 584, 128, 60,
-                      20, 16);
+    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Buy Fish"),
+                      {496, 128, 61, 20}, 16);
+    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Sell Fish"),
+                      {584, 128, 60, 20}, 16);
     for (int n = 0; n < 10; ++n) {
         auto* button = addButton(*this, QStringLiteral("Button%1").arg(n + 2),
-                                 QString::fromUtf8(kTrades[n].caption), n < 5 ? 488 : 576,
-                                 154 + 25 * (n % 5), 89, 26);
+                                 QString::fromUtf8(kTrades[n].caption),
+                                 {n < 5 ? 488 : 576, 154 + 25 * (n % 5), 89, 26});
         connect(button, &QPushButton::clicked, this,
                 [this, n] { guarded([this, n] { tradeClick(n); }); });
         trade[n] = button;
     }
-    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Back"), 280, 328, 129, 49);
+    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Back"),
+                        {280, 328, 129, 49});
     Button1->setFont(sansFont(13));
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
 
@@ -79,14 +82,12 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
 
 void TForm2::FormShow()
 {
-    setCaption(qs("Corvale- " + Form1.state.playerName));
-    const QStringList headers{"Fish",       "Baby Fish", "Young Fish",
-                              "Adult Fish", "Price",     "No. To Breed"};
-    for (int column = 0; column < 6; ++column)
-        Grid2->setCell(column, 0, headers[column]);
+    setCaption(playerCaption(Form1.state));
+    labelStock(*Grid2);
+    Grid2->setCell(4, 0, QStringLiteral("Price"));
+    Grid2->setCell(5, 0, QStringLiteral("No. To Breed"));
     for (FishKind kind : kAllKinds) {
         const int row = static_cast<int>(kind) + 1;
-        Grid2->setCell(0, row, QString::fromUtf8(info(kind).label));
         Grid2->setCell(4, row, QString::fromUtf8(info(kind).priceText));
         Grid2->setCell(5, row, QString::fromUtf8(info(kind).breedText));
     }
@@ -96,12 +97,8 @@ void TForm2::FormShow()
 
 void TForm2::fillgrid2()
 {
-    const GameState& state = Form1.state;
-    for (FishKind kind : kAllKinds)
-        for (AgeClass age : kAllAges)
-            Grid2->setCell(static_cast<int>(age) + 1, static_cast<int>(kind) + 1,
-                           qs(IntToStr(state.count(kind, age))));
-    Moneybox->setText(qs(FloatToStr(state.money)));
+    showStock(*Grid2, Form1.state);
+    setFigure(*Moneybox, qs(FloatToStr(Form1.state.money)));
 }
 
 void TForm2::tradeClick(int n)

@@ -1,9 +1,14 @@
 #include "gamebox.h"
 
+#include "placement.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
+#include <QPushButton>
 #include <QWindow>
 
 namespace corvale::ui {
@@ -32,6 +37,52 @@ QPointer<QWidget>& lastInUse()
     return window;
 }
 
+// The game window a new box belongs to: the active one, else the main window
+// once it is on screen; none while the start-up dialogue runs.
+QWidget* boxOwner()
+{
+    if (QWidget* active = QApplication::activeWindow(); isGameWindow(active))
+        return active;
+    if (QWidget* last = lastInUse(); isGameWindow(last))
+        return last;
+    QWidget* main = mainWindow();
+    return isGameWindow(main) ? main : nullptr;
+}
+
+// Centres the box as its native window is about to be mapped: by then the
+// box has taken its final size (a message box takes it in its own show
+// handler, after the box's show event), and nothing is on screen yet to move.
+class Centring : public QObject {
+public:
+    explicit Centring(QDialog& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (watched == &box_)
+                box_.windowHandle()->installEventFilter(this);
+            else
+                centreFrame(box_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog& box_;
+};
+
+// A player's name or quantity is shown as typed, never read as markup, and
+// a long one wraps within the box rather than running past its edge.
+void showPlainText(QDialog& box)
+{
+    if (auto* message = qobject_cast<QMessageBox*>(&box))
+        message->setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+}
+
 } // namespace
 
 void setMainWindow(QWidget* window)
@@ -47,52 +98,27 @@ void setMainWindow(QWidget* window)
     }
 }
 
-QWidget* boxOwner()
-{
-    if (QWidget* active = QApplication::activeWindow(); isGameWindow(active))
-        return active;
-    if (QWidget* last = lastInUse(); isGameWindow(last))
-        return last;
-    QWidget* main = mainWindow();
-    return isGameWindow(main) ? main : nullptr;
-}
-
-void adoptBox(QWidget& box)
+int runBox(QDialog& box)
 {
     if (QWidget* owner = boxOwner())
         box.setParent(owner, box.windowFlags() | Qt::Dialog);
+    box.setWindowModality(Qt::ApplicationModal);
+    showPlainText(box);
+    // A box laid out by its layout takes its size before its native window is
+    // made; made at the default size and shrunk afterwards, the window
+    // manager may hand the stale default size back.
+    if (box.layout() && !box.testAttribute(Qt::WA_Resized))
+        box.adjustSize();
+    new Centring(box);
+    return box.exec();
 }
 
-// The window's own view of the frame: QWidget keeps a copy that can lag behind.
-QRect outerFrame(const QWidget& box)
+QPushButton* addOkButton(QMessageBox& box)
 {
-    const QWindow* window = box.windowHandle();
-    return window ? window->frameGeometry() : box.frameGeometry();
-}
-
-bool frameKnown(const QWidget& box)
-{
-    // While the window manager takes the box in, Qt passes on stale and
-    // half-made geometry: only a frame around the inner area, offset from it,
-    // is a real one.
-    const QRect frame = outerFrame(box);
-    const QRect inner = box.geometry();
-    return frame != inner && frame.contains(inner) && frame.topLeft() != inner.topLeft();
-}
-
-void centreOnScreen(QWidget& box)
-{
-    const QScreen* screen = box.screen();
-    if (!screen)
-        return;
-    QRect frame = outerFrame(box);
-    frame.moveCenter(screen->geometry().center());
-    // Placed by the window itself, which knows its frame: QWidget::move goes
-    // by its own copy of the frame, which may still be none.
-    if (QWindow* window = box.windowHandle())
-        window->setFramePosition(frame.topLeft());
-    else
-        box.move(frame.topLeft());
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    return ok;
 }
 
 } // namespace corvale::ui

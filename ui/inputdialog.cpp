@@ -12,9 +12,7 @@ InputDialog::InputDialog(const QString& caption, const QString& prompt, const QS
     : def_(def), edit_(new QLineEdit(def, this))
 {
     setWindowTitle(caption);
-    setWindowModality(Qt::ApplicationModal);
     auto* label = new QLabel(prompt, this);
-    label->setTextFormat(Qt::PlainText);
     label->setBuddy(edit_);
     edit_->setMaxLength(255);
     edit_->setAccessibleName(prompt);

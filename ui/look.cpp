@@ -1,13 +1,34 @@
 #include "look.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace corvale::ui {
+
+namespace {
+// Room a caption leaves at its box's right edge: the last letter's edge can
+// overhang its advance, and a scaled desktop rounds metrics afresh.
+constexpr int kLabelSpare = 2;
+
+// A figure keeps its start in view when Tab brings the focus: the line edit
+// selects the whole text then, with its caret, and so its view, at the end.
+class FigureField final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        const int length = static_cast<int>(text().size());
+        if (selectionStart() == 0 && selectedText().size() == length && cursorPosition() != 0)
+            setSelection(length, -length);
+    }
+};
+} // namespace
 
 QFont sansFont(int pixels, bool bold)
 {
@@ -22,14 +43,29 @@ QFont sansFont(int pixels, bool bold)
     return font;
 }
 
-QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, int left,
-                 int top, int width, int height, int pixels)
+QFont narrowedToFit(const QFont& font, const QString& text, int width)
+{
+    QFont narrow = font;
+    const auto fits = [&] { return QFontMetricsF(narrow).horizontalAdvance(text) <= width; };
+    // Narrower letters first, at the same height; a smaller face only where
+    // the face cannot be narrowed.
+    int stretch = 100;
+    while (!fits() && stretch > 50)
+        narrow.setStretch(stretch -= 2);
+    while (!fits() && narrow.pixelSize() > 6)
+        narrow.setPixelSize(narrow.pixelSize() - 1);
+    return narrow;
+}
+
+QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, const QRect& box,
+                 int pixels, const QString& longestLine)
 {
     auto* label = new QLabel(caption, &window);
     label->setObjectName(name);
-    label->setFont(sansFont(pixels));
-    // A label grows to its caption, so a wider face than the original cuts nothing off.
-    label->setGeometry(left, top, std::max(width, label->sizeHint().width()), height);
+    label->setWordWrap(!longestLine.isEmpty());
+    const QString& line = longestLine.isEmpty() ? caption : longestLine;
+    label->setFont(narrowedToFit(sansFont(pixels), line, box.width() - kLabelSpare));
+    label->setGeometry(box);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kCaptionText);
@@ -40,7 +76,7 @@ QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, i
 
 QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int left, int top)
 {
-    auto* field = new QLineEdit(&window);
+    auto* field = new FigureField(&window);
     field->setObjectName(name);
     field->setGeometry(left, top, 97, 28);
     field->setFont(sansFont(16));
@@ -52,32 +88,18 @@ QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int lef
     return field;
 }
 
-void setCaption(QWidget& window, const QString& caption)
+void setFigure(QLineEdit& field, const QString& text)
 {
-    // Qt shows a doubled marker as one literal "[*]".
-    QString escaped = caption;
-    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    window.setWindowTitle(escaped);
+    field.setText(text);
+    field.setCursorPosition(0);
 }
 
-bool fitFrame(QWidget& window, int width, int height)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    const int extraWidth = frame.width() - inner.width();
-    const int extraHeight = frame.height() - inner.height();
-    if (extraWidth <= 0 && extraHeight <= 0)
-        return false;
-    window.resize(width - extraWidth, height - extraHeight);
-    return true;
-}
-
-QPushButton* addButton(QWidget& window, const QString& name, const QString& caption, int left,
-                       int top, int width, int height)
+QPushButton* addButton(QWidget& window, const QString& name, const QString& caption,
+                       const QRect& box)
 {
     auto* button = new QPushButton(caption, &window);
     button->setObjectName(name);
-    button->setGeometry(left, top, width, height);
+    button->setGeometry(box);
     // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(true);
     return button;

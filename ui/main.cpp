@@ -1,12 +1,15 @@
 // Corvale: run a fish shop. Two windows over the game rules.
 #include "appicon.h"
 #include "application.h"
+#include "commandline.h"
 #include "form1.h"
 #include "form2.h"
 #include "qtdialogs.h"
 
 int main(int argc, char** argv)
 {
+    if (const auto status = corvale::ui::answerCommandLine(argc, argv))
+        return *status;
     corvale::ui::Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVALE_APP_ID));
     // The windows carry the whole icon themselves; this is what the boxes take.

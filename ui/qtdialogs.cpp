@@ -14,13 +14,11 @@ namespace {
 
 // A Yes/No box that tells the close box apart from No: Esc presses No, the
 // close box answers Cancel.
-class ConfirmBox : public GameBox<QMessageBox> {
+class ConfirmBox : public QMessageBox {
 public:
     explicit ConfirmBox(const QString& text)
-        : GameBox(QMessageBox::Information, QStringLiteral("Information"), text)
+        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text)
     {
-        setTextFormat(Qt::PlainText);
-        setWindowModality(Qt::ApplicationModal);
         // Yes then No, left to right, on every desktop: buttons of one role
         // keep the order they were added in, whereas the desktop's own button
         // order would put No first under some.
@@ -32,7 +30,7 @@ public:
 
     ModalResult ask()
     {
-        exec();
+        runBox(*this);
         if (closedByTitleBar_)
             return mrCancel;
         return clickedButton() == yes_ ? mrYes : mrNo;
@@ -55,20 +53,16 @@ private:
 
 void QtDialogs::ShowMessage(const std::string& text)
 {
-    GameBox<QMessageBox> box(QMessageBox::NoIcon, appTitle(), qs(text));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text));
+    addOkButton(box);
+    runBox(box);
 }
 
 std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& def)
 {
-    GameBox<InputDialog> dialog(qs(caption), qs(prompt), qs(def));
-    dialog.exec();
+    InputDialog dialog(qs(caption), qs(prompt), qs(def));
+    runBox(dialog);
     return dialog.answer().toStdString();
 }
 

@@ -3,14 +3,14 @@
 #include "appicon.h"
 #include "errorreport.h"
 #include "look.h"
+#include "placement.h"
 
 #include <QShowEvent>
-#include <QTimer>
 
 namespace corvale::ui {
 
 TForm::TForm(const QString& name, int left, int top, int width, int height)
-    : frameWidth(width), frameHeight(height)
+    : wholeWindow(left, top, width, height)
 {
     setObjectName(name);
     setWindowTitle(name);
@@ -21,11 +21,18 @@ TForm::TForm(const QString& name, int left, int top, int width, int height)
     ground.setColor(QPalette::Window, kBlue);
     setPalette(ground);
     setAutoFillBackground(true);
-    move(left, top);
-    resize(width, height);
+    setGeometry(wholeWindow);
 }
 
-void TForm::setCaption(const QString& caption) { ui::setCaption(*this, caption); }
+void TForm::setCaption(const QString& caption)
+{
+    // Qt shows a doubled marker as one literal "[*]".
+    QString escaped = caption;
+    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(escaped);
+    // A minimised window is named by its icon text, to a screen reader too.
+    setWindowIconText(escaped);
+}
 
 void TForm::Show()
 {
@@ -45,20 +52,15 @@ void TForm::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-// The frame's size is known only once the window manager has framed the
-// window, which it tells with a move; until then the inner area is the whole.
+// Placed once, at the first showing, before the window is mapped; after
+// that it stands wherever the player left it.
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!framed)
-        QTimer::singleShot(0, this, [this] { framed = fitFrame(*this, frameWidth, frameHeight); });
-}
-
-void TForm::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (!framed && isVisible())
-        framed = fitFrame(*this, frameWidth, frameHeight);
+    if (!placed && !event->spontaneous()) {
+        placed = true;
+        placeFrame(*this, wholeWindow);
+    }
 }
 
 } // namespace corvale::ui

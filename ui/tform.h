@@ -1,22 +1,23 @@
 #pragma once
-// A game window: named, captioned, on the blue ground, fixed in place with
-// its outer frame at the given size, and with a handler that runs each time
-// it goes from hidden to shown. Both windows are forms; a form's own file
-// holds only its controls and their handlers.
+// A game window: named, captioned, on the blue ground, with its whole window,
+// frame included, at a fixed place and size, and with a handler that runs
+// each time it goes from hidden to shown. Both windows are forms; a form's
+// own file holds only its controls and their handlers.
+#include <QRect>
 #include <QWidget>
 
 namespace corvale::ui {
 
 class TForm : public QWidget {
 public:
-    // The rectangle is the outer frame's, as the window manager will draw it.
+    // The whole window's place and size, frame and title bar included.
     TForm(const QString& name, int left, int top, int width, int height);
 
-    // The title exactly as given, a "[*]" in it included.
+    // The title exactly as given: Qt would otherwise take a "[*]" in it (a
+    // player's name, say) for its marker of unsaved changes and hide it.
     void setCaption(const QString& caption);
     // Visible and in front; FormShow runs first when it was hidden.
     void Show();
-    void Close() { close(); }
 
     // Hidden -> visible runs FormShow first, before the window reaches the
     // screen, then puts the focus on the start of the keyboard order.
@@ -28,12 +29,11 @@ protected:
     void setStartFocus(QWidget* control) { startFocus = control; }
 
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
-    int frameWidth, frameHeight;
+    const QRect wholeWindow;
     QWidget* startFocus = nullptr;
-    bool framed = false;
+    bool placed = false;
 };
 
 } // namespace corvale::ui

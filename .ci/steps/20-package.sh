@@ -50,6 +50,7 @@ if ldd /usr/games/corvale | grep 'not found'; then exit 1; fi
 # What the running game needs (its libraries, the platform plugin, its fonts)
 # must come with the package, as on a fresh machine; Debian's own interpreter,
 # which has python3-xlib, runs the checks.
+export PYTHONPATH="$top/pylib"
 cover() {
   /usr/bin/python3 "$top/packaging/deps_cover.py" corvale /usr/games/corvale --needs platforms/libqxcb.so
 }

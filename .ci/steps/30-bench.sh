@@ -4,7 +4,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 "$top/tools/install-deps.sh" build test
-dir="$top/build-bench"
-cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCORVALE_WERROR=ON
-cmake --build "$dir" -j "$(nproc)" --target corvale corvale_floor
-timeout 600 "$top/bench/measure.py" --build "$dir" --runs 2 --weeks 2
+"$top/tools/build.sh" build-bench corvale corvale_floor
+export PYTHONPATH="$top/pylib"
+timeout 600 "$top/bench/measure.py" --build "$top/build-bench" --runs 2 --weeks 2

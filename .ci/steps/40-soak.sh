@@ -6,11 +6,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 "$top/tools/install-deps.sh" build test
-dir="$top/build-soak"
-if [ -x "$top/build-asan/ui/corvale" ]; then
-  dir="$top/build-asan"
-else
-  cmake -S "$top" -B "$dir" -DCORVALE_SANITIZE=ON -DCORVALE_WERROR=ON
-  cmake --build "$dir" -j "$(nproc)" --target corvale
-fi
-timeout 900 "$top/tests/soak/soak.py" --strict --seconds 60 --game "$dir/ui/corvale"
+# The tree tools/test.sh --sanitize built: nothing is left to build after it.
+"$top/tools/build.sh" build-asan corvale
+export PYTHONPATH="$top/pylib"
+timeout 900 "$top/tests/soak/soak.py" --strict --seconds 60 --game "$top/build-asan/ui/corvale"

@@ -30,6 +30,6 @@ apt-get -q -s install --no-install-recommends "$deb" | grep '^Inst corvale:arm64
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-/usr/bin/python3 "$top/tests/ui/e2e_xvfb.py" --first-box-within 60 \
+PYTHONPATH="$top/pylib" /usr/bin/python3 "$top/tests/ui/e2e_xvfb.py" --first-box-within 60 \
   --run-with "$(cmake -DARCH=arm64 -P "$top/cmake/cross/emulator.cmake")" "$unpacked/usr/games/corvale"
 echo "cross: every architecture passed, arm64 packaged and started, in $((SECONDS - start)) s"

@@ -4,7 +4,7 @@ with no screen reader needed: the text of every field as a reader builds its
 line from attribute runs, editing through the prompt and not through the
 read-only fields, and the announcement of the Feed button's new caption.
 
-    tests/a11y/atspi_test.py [RUNNER...] PATH-TO-CORVALE
+    PYTHONPATH=pylib tests/a11y/atspi_test.py [RUNNER...] PATH-TO-CORVALE
 
 RUNNER is a program the game is started through, with its arguments:
 qemu-user for a game built for another architecture.
@@ -21,15 +21,10 @@ import tempfile
 import time
 import warnings
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "bench"))
-sys.path.insert(0, os.path.join(ROOT, "tests", "soak"))
-
-import view  # noqa: E402  (libatspi finds its bus only when first used)
-from gi.repository import Atspi, GLib  # noqa: E402
-from world import STEP, Failed, World  # noqa: E402
-from xsession import Xvfb  # noqa: E402
+import atspi_view as view  # libatspi finds its bus only when first used
+from gi.repository import Atspi, GLib
+from world import World
+from xsession import STEP, Failed, Session
 
 WEEK = 5.0
 
@@ -209,14 +204,13 @@ def main():
     runner, game_path = sys.argv[1:-1], os.path.abspath(sys.argv[-1])
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     c = Checks()
-    with Xvfb() as x, tempfile.TemporaryDirectory(prefix="corvale-atspi-") as tmp:
-        world = World(tmp)
+    with Session(accessibility=True) as session, \
+            tempfile.TemporaryDirectory(prefix="corvale-atspi-") as tmp:
+        world = World(tmp, session)
         proc = None
         try:
-            world.start_buses(x.name)
             # This process reads the tree: it joins the same buses.
-            for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
-                os.environ[key] = world.env[key]
+            os.environ.update(session.env)
             sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN"))}
             env = dict(world.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        **sanitizers)

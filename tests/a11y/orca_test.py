@@ -2,7 +2,7 @@
 """Plays the game with the keyboard alone while the real Orca screen reader
 listens, and checks what Orca says at every step a blind player depends on.
 
-    tests/a11y/orca_test.py PATH-TO-CORVALE [--transcript FILE]
+    PYTHONPATH=pylib tests/a11y/orca_test.py PATH-TO-CORVALE [--transcript FILE]
 
 Everything runs in a private world that is taken down again by process id:
 its own Xvfb, session bus, accessibility bus, speech-dispatcher (speaking to
@@ -26,14 +26,10 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "bench"))
-
-from Xlib import X, XK  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
-from world import STEP, Failed, World, other_orcas  # noqa: E402
-from xsession import Screen, Xvfb  # noqa: E402
+from Xlib import X, XK
+from Xlib.ext import xtest
+from world import World, other_orcas
+from xsession import STEP, Failed, Screen, Session
 
 MAIN = "Corvale- Mr. Nobody"
 NAME = "What is your name?"
@@ -283,16 +279,16 @@ def main():
 
     t0 = time.monotonic()
     failure = None
-    with Xvfb() as x, tempfile.TemporaryDirectory(prefix="corvale-orca-") as tmp:
-        world = World(tmp)
+    with Session(accessibility=True) as session, \
+            tempfile.TemporaryDirectory(prefix="corvale-orca-") as tmp:
+        world = World(tmp, session)
         speech = Speech(world.speech_log)
         screen = None
         game = None
         try:
-            world.start_buses(x.name)
             world.start_orca()
             speech.expect("Orca start", r"Screen reader on")
-            screen = Screen(x.name)
+            screen = Screen(session.display)
             # Nothing tells the game to be accessible: Orca's start does, as on a desktop.
             game = world.spawn([game_path], env=dict(world.env, QT_QPA_PLATFORM="xcb"),
                                log="game.err")
@@ -311,8 +307,8 @@ def main():
         with open(args.transcript, "w") as f:
             f.write("\n".join(transcript) + "\n")
     print("\n".join(transcript))
-    if world.stragglers:
-        print("ended by pid after the run: " + ", ".join(dict.fromkeys(world.stragglers)))
+    if session.stragglers:
+        print("ended by pid after the run: " + ", ".join(dict.fromkeys(session.stragglers)))
     took = time.monotonic() - t0
     if failure:
         for name, text in errors.items():

@@ -4,8 +4,8 @@ AT-SPI presses and typed answers, real Enter and Esc keys, close boxes, all
 while the week clock runs. After every action it reads what a player sees
 (both grids, the money, the week) and checks it.
 
-    tests/soak/soak.py                    # 5 minutes, sanitizer build in build-soak
-    tests/soak/soak.py --seconds 60 --seed 7 --game path/to/corvale
+    PYTHONPATH=pylib tests/soak/soak.py       # 5 minutes, the sanitizer build in build-asan
+    PYTHONPATH=pylib tests/soak/soak.py --seconds 60 --seed 7 --game path/to/corvale
 
 Passes when the game never crashes, the sanitizers stay silent, no count shown
 is negative, the money moves only by confirmed trades and paid food, and a
@@ -20,16 +20,13 @@ import re
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(ROOT, "bench"))
+import answers
+import atspi_view as view
+from xsession import Screen, Session
 
-import answers  # noqa: E402
-import view  # noqa: E402
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 STARVED = "You have not fed your fish so they are all DEAD!"
 CANNOT_FEED = "You Can not afford to feed you fish!"
@@ -429,14 +426,8 @@ def main():
     ap.add_argument("--verbose", action="store_true", help="print every action")
     ap.add_argument("--strict", action="store_true",
                     help="fail on mismatches with the rules too, not only on faults")
-    ap.add_argument("--game", default=os.path.join(ROOT, "build-soak", "ui", "corvale"))
+    ap.add_argument("--game", default=os.path.join(ROOT, "build-asan", "ui", "corvale"))
     args = ap.parse_args()
-
-    # A private session bus: the accessibility bus and its registry start inside it.
-    if os.environ.get("CORVALE_SOAK_BUS") != "1":
-        env = dict(os.environ, CORVALE_SOAK_BUS="1")
-        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable,
-                                        os.path.abspath(__file__)] + sys.argv[1:], env)
 
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
     print(f"soak: seed {seed}, {args.seconds:g} s, {args.game}", flush=True)
@@ -448,19 +439,16 @@ def main():
     signal.signal(signal.SIGALRM, lambda *_: sys.exit("soak: over its time limit"))
     signal.alarm(int(args.seconds) + 240)
 
-    from xsession import Screen, Xvfb
-
-    with Xvfb() as x, tempfile.TemporaryDirectory(prefix="corvale-soak-") as tmp:
-        logdir = os.path.join(tmp, "sanitizers")
-        runtime = os.path.join(tmp, "runtime")
+    with Session(accessibility=True) as session:
+        logdir = session.path("sanitizers")
         os.mkdir(logdir)
-        os.mkdir(runtime, 0o700)
-        os.environ["DISPLAY"] = x.name
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime,
+        # This process reads the tree: it joins the same buses.
+        os.environ.update(session.env)
+        env = session.x11_env(session.clean_env())
+        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8",
                    ASAN_OPTIONS=f"log_path={logdir}/asan:detect_leaks=1:halt_on_error=1",
                    UBSAN_OPTIONS=f"log_path={logdir}/ubsan:print_stacktrace=1:halt_on_error=1")
-        screen = Screen(x.name)
+        screen = Screen(session.display)
         proc = subprocess.Popen([args.game], env=env, stdin=subprocess.DEVNULL)
         soak = None
         try:

@@ -1,11 +1,13 @@
 // What the game tells an assistive technology through Qt's accessibility
 // layer: the fields' text and its attribute runs, editing only where the
-// player could type, and the announcement of the Feed button's new caption.
+// player could type, the announcement of the Feed button's new caption, and
+// the windows' names, minimised too.
 #include "game.h"
 #include "inputdialog.h"
 #include "test_main.h"
 
 #include <QAccessible>
+#include <QFocusFrame>
 #include <QLineEdit>
 
 using namespace corvale;
@@ -176,6 +178,44 @@ private slots:
         // Paid again: a second notification comes into view as the first did.
         game.click(game.form1.Button2);
         QCOMPARE(heard.said, (QStringList{"Fed", "Feed", "Fed"}));
+    }
+
+    // A minimised window is still called by its caption: the toolkit names a
+    // minimised window by its icon text, which it otherwise leaves empty.
+    void minimisedWindowKeepsItsName()
+    {
+        Game game;
+        game.start("Ann [*] Lee");
+        game.openTrade();
+        for (ui::TForm* form : {static_cast<ui::TForm*>(&game.form1),
+                                static_cast<ui::TForm*>(&game.form2)}) {
+            form->showMinimized();
+            QTRY_VERIFY(form->isMinimized());
+            QCOMPARE(face(form)->text(QAccessible::Name), "Corvale- Ann [*] Lee");
+            form->showNormal();
+            QTRY_VERIFY(!form->isMinimized());
+            QCOMPARE(face(form)->text(QAccessible::Name), "Corvale- Ann [*] Lee");
+        }
+    }
+
+    // The focus ring is drawn, not spoken: no window's tree holds it, so a
+    // reader finds the same controls with it as without it.
+    void focusRingUnheard()
+    {
+        Game game;
+        game.start();
+        game.openTrade();
+        for (QWidget* window : {static_cast<QWidget*>(&game.form1),
+                                static_cast<QWidget*>(&game.form2)}) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QVERIFY(window->focusWidget());
+            QVERIFY(window->findChild<QFocusFrame*>());
+            QAccessibleInterface* tree = face(window);
+            for (int n = 0; n < tree->childCount(); ++n)
+                QVERIFY2(!qobject_cast<QFocusFrame*>(tree->child(n)->object()),
+                         qPrintable(window->objectName()));
+        }
     }
 
     // The notification is put up for a moment, then leaves the window's

@@ -1,5 +1,7 @@
 // The game takes no command line: started with Qt's own options, the
 // application object acts on none of them, while the environment still counts.
+// On the terminal the real program answers --help and --version without a
+// display, and says in one line when it has no display to open.
 #include "application.h"
 #include "apptitle.h"
 #include "fake_dialogs.h"
@@ -7,6 +9,7 @@
 #include "stringgrid.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QStyle>
 #include <QTest>
 
@@ -20,6 +23,17 @@ char kStyleSheet[] = "-stylesheet";
 char kSheetFile[] = "sheet.qss";
 char kStyle[] = "-style";
 char kWindows[] = "Windows";
+
+// The real program's environment with no desktop, or only an X display name.
+QProcessEnvironment noDesktop(const QString& display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+    return env;
+}
 
 } // namespace
 
@@ -45,6 +59,56 @@ private slots:
         ui::StringGrid& grid = *form1.Grid;
         QVERIFY(grid.visualItemRect(grid.item(0, 0)).left() <
                 grid.visualItemRect(grid.item(0, 1)).left());
+    }
+
+    void terminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");  // empty: none at all
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString version = QStringLiteral("corvale " CORVALE_VERSION "\n");
+        QTest::newRow("version") << QStringList{"--version"} << "" << 0 << version << "";
+        QTest::newRow("version, display unreachable")
+            << QStringList{"--version"} << ":65534" << 0 << version << "";
+        QTest::newRow("no display") << QStringList{} << "" << 1 << ""
+                                    << "corvale: cannot open display\n";
+        QTest::newRow("display unreachable") << QStringList{} << ":65534" << 1 << ""
+                                             << "corvale: cannot open display :65534\n";
+        QTest::newRow("other arguments change nothing")
+            << QStringList{"--frobnicate", "-reverse", "file"} << "" << 1 << ""
+            << "corvale: cannot open display\n";
+    }
+    void terminal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess game;
+        game.setProcessEnvironment(noDesktop(display));
+        game.start(QStringLiteral(CORVALE_PROGRAM), arguments);
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(game.readAllStandardError()), err);
+        QCOMPARE(QString::fromUtf8(game.readAllStandardOutput()), out);
+        QCOMPARE(game.exitCode(), status);
+    }
+
+    // The usage names both options, on standard output.
+    void help()
+    {
+        QProcess game;
+        game.setProcessEnvironment(noDesktop({}));
+        game.start(QStringLiteral(CORVALE_PROGRAM), {"--help"});
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitCode(), 0);
+        const QString usage = QString::fromUtf8(game.readAllStandardOutput());
+        QVERIFY2(usage.startsWith("Usage: corvale [--help | --version]\n"), qPrintable(usage));
+        QVERIFY(usage.contains("--help ") && usage.contains("--version "));
+        QCOMPARE(game.readAllStandardError(), QByteArray());
     }
 
     void environmentStillCounts()

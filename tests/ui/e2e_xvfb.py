@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """End-to-end run of the real game on its own Xvfb.
 
-    e2e_xvfb.py PATH-TO-CORVALE [--screenshot DIR]
-    e2e_xvfb.py --title corvale --first-box-within 900 tools/play.sh
-    e2e_xvfb.py --run-with "$(cmake -DARCH=arm64 -P cmake/cross/emulator.cmake)" ARM64-CORVALE
+    PYTHONPATH=pylib tests/ui/e2e_xvfb.py PATH-TO-CORVALE [--screenshot DIR]
+    PYTHONPATH=pylib tests/ui/e2e_xvfb.py --title corvale --first-box-within 900 tools/play.sh
+    PYTHONPATH=pylib tests/ui/e2e_xvfb.py \
+        --run-with "$(cmake -DARCH=arm64 -P cmake/cross/emulator.cmake)" ARM64-CORVALE
 
 Answers the five start-up messages and the name prompt with Enter, waits for
 the main window titled "Corvale- Mr. Nobody", closes it the way a window
@@ -13,25 +14,23 @@ The game runs with a private session bus and runtime folder, as on a desktop.
 A command that builds the game first (tools/play.sh) needs --title, the boxes'
 caption, and a longer wait for the first box.
 --run-with starts the game through another program, qemu-user for a game built
-for another architecture; every step then gets the first box's wait too,
-qemu being that much slower.
+for another architecture; every step then gets the first box's wait, qemu
+being that much slower.
 With --screenshot it also opens the trade window and saves the screen there
 (needs ImageMagick's import).
 """
 import argparse
 import os
-import random
 import shlex
 import subprocess
 import sys
 import time
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, protocol
 from Xlib.error import XError
 from Xlib.ext import xtest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from private_session import PrivateSession  # noqa: E402
+from xsession import Failed, Session, connect
 
 STEP_TIMEOUT = 15.0
 MAIN_TITLE = "Corvale- Mr. Nobody"
@@ -41,32 +40,6 @@ NAME_PROMPT = "What is your name?"
 def fail(message):
     print("FAIL:", message, file=sys.stderr)
     sys.exit(1)
-
-
-def start_xvfb():
-    """Our own Xvfb on a free display. The screen gets an odd width of its own,
-    so that a server already running on that number is never mistaken for ours."""
-    for _ in range(20):
-        number = random.randrange(100, 1000)
-        width = 1024 + random.randrange(1, 256)
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{width}x768x24",
-                                   "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + STEP_TIMEOUT
-        while server.poll() is None and time.monotonic() < deadline:
-            try:
-                dpy = display.Display(f":{number}")
-            except Exception:
-                time.sleep(0.1)
-                continue
-            if dpy.screen().width_in_pixels == width and server.poll() is None:
-                return server, f":{number}", dpy
-            dpy.close()
-            break
-        if server.poll() is None:
-            server.kill()
-        server.wait()
-    fail("Xvfb did not come up")
 
 
 def title(dpy, window):
@@ -175,37 +148,42 @@ def main():
     base = os.path.basename(game_path).split(".")[0]
     app_title = args.title or base[:1] + base[1:].lower()
 
-    server, name, dpy = start_xvfb()
     game = None
     try:
-        with PrivateSession() as session:
-            env = session.x11_env(name)
-            game = subprocess.Popen(shlex.split(args.run_with) + [game_path], env=env)
-            answer_startup(dpy, game, app_title, args.first_box_within)
-            main_window = wait_for(dpy, game, MAIN_TITLE)
-            # No frame without a window manager: the inner area is the whole window.
-            place = main_window.get_geometry()
-            if (place.x, place.y, place.width, place.height) != (257, 105, 427, 524):
-                fail(f"main window at {place.x},{place.y} {place.width}x{place.height}")
-            if not has_fish_icon(dpy, main_window):
-                fail("the main window lacks a size of its icon: 16, 32, 48, 128 and 256 px")
-            if args.screenshot:
-                take_screenshot(dpy, game, name, main_window, args.screenshot)
-            close_window(dpy, main_window)
+        with Session(size="1024x768x24") as session:
+            dpy = connect(session.display)
             try:
-                status = game.wait(timeout=STEP_TIMEOUT)
-            except subprocess.TimeoutExpired:
-                fail("the game did not end after its main window was closed")
-            if status != 0:
-                fail(f"the game ended with status {status}")
-    finally:
-        if game is not None and game.poll() is None:
-            game.kill()
-            game.wait()
-        dpy.close()
-        server.terminate()
-        server.wait(timeout=STEP_TIMEOUT)
+                game = subprocess.Popen(shlex.split(args.run_with) + [game_path],
+                                        env=session.x11_env())
+                play(dpy, game, app_title, args, session.display)
+            finally:
+                if game is not None and game.poll() is None:
+                    game.kill()
+                    game.wait()
+                dpy.close()
+    except Failed as e:
+        fail(str(e))
     print("ok: start-up answered, main window shown and closed, status 0")
+
+
+def play(dpy, game, app_title, args, name):
+    answer_startup(dpy, game, app_title, args.first_box_within)
+    main_window = wait_for(dpy, game, MAIN_TITLE)
+    # No frame without a window manager: the inner area is the whole window.
+    place = main_window.get_geometry()
+    if (place.x, place.y, place.width, place.height) != (257, 105, 427, 524):
+        fail(f"main window at {place.x},{place.y} {place.width}x{place.height}")
+    if not has_fish_icon(dpy, main_window):
+        fail("the main window lacks a size of its icon: 16, 32, 48, 128 and 256 px")
+    if args.screenshot:
+        take_screenshot(dpy, game, name, main_window, args.screenshot)
+    close_window(dpy, main_window)
+    try:
+        status = game.wait(timeout=STEP_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        fail("the game did not end after its main window was closed")
+    if status != 0:
+        fail(f"the game ended with status {status}")
 
 
 def take_screenshot(dpy, game, name, main_window, folder):

@@ -39,6 +39,8 @@ struct Game {
     // One tick of the week clock, as the event loop would deliver it.
     void tick() { QMetaObject::invokeMethod(form1.Timer1, "timeout"); }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Buy/Sell Fish, as the player opens the trade window.
+    void openTrade() { click(form1.Button1); }
     QPushButton* tradeButton(const char* name)
     {
         return form2.findChild<QPushButton*>(QString::fromLatin1(name));

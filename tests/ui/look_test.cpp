@@ -7,6 +7,7 @@
 #include "test_main.h"
 
 #include <QDir>
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -106,6 +107,83 @@ QRect cellRect(QWidget& form, ui::StringGrid& grid, int column, int row)
     return placed(form, *grid.viewport(), grid.visualItemRect(grid.item(row - 1, column)));
 }
 
+// The desktop's style and palette: Fusion under a light and a dark palette,
+// and a style from Debian (adwaita-qt6) in its light and dark forms.
+void desktops()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("Fusion, light") << "Fusion" << false;
+    QTest::newRow("Fusion, dark") << "Fusion" << true;
+    QTest::newRow("Adwaita, light") << "Adwaita" << false;
+    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << false;
+}
+
+// Puts a desktop's style and palette in place for as long as it lives.
+class Desktop {
+public:
+    Desktop(const QString& style, bool dark)
+        : style_(QApplication::style()->name()), palette_(QApplication::palette())
+    {
+        QApplication::setStyle(style);
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    }
+    ~Desktop()
+    {
+        QApplication::setStyle(style_);
+        QApplication::setPalette(palette_);
+    }
+
+private:
+    QString style_;
+    QPalette palette_;
+};
+
+// How the focus ring reads where it crosses one point of a control's edge,
+// walking in from that point. The ring reaches as deep as the focus changed
+// the picture (a ring pixel may keep the colour it had, so a gap of a pixel
+// or two does not end it); its outer 2 px meet the window's ground, its
+// inner 2 px the control's face just inside.
+struct Crossing {
+    int thickness = 0;
+    double againstGround = 21, againstFace = 21;
+    QRgb face = 0;
+};
+
+Crossing cross(const QImage& before, const QImage& after, QPoint edge, QPoint inward, int depth,
+               QRgb ground)
+{
+    Crossing c;
+    for (int n = 0, unchanged = 0; n < depth && unchanged < 3; ++n) {
+        const QPoint p = edge + n * inward;
+        if (before.pixel(p) != after.pixel(p)) {
+            c.thickness = n + 1;
+            unchanged = 0;
+        } else {
+            ++unchanged;
+        }
+    }
+    if (c.thickness < 2)
+        return c;
+    // The commonest colour of a patch, so a letter or a grid line there does not count.
+    const QPoint inside = edge + c.thickness * inward;
+    const QPoint along(inward.y(), inward.x());
+    QMap<QRgb, int> counts;
+    for (int n = 0; n < 8; ++n)
+        for (int m = -4; m <= 4; ++m)
+            ++counts[before.pixel(inside + n * inward + m * along) | 0xff000000];
+    c.face = counts.firstKey();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > counts[c.face])
+            c.face = it.key();
+    for (int n = 0; n < 2; ++n) {
+        c.againstGround = std::min(c.againstGround, contrast(after.pixel(edge + n * inward), ground));
+        c.againstFace =
+            std::min(c.againstFace, contrast(after.pixel(inside - (n + 1) * inward), c.face));
+    }
+    return c;
+}
+
 } // namespace
 
 class LookTest : public QObject {
@@ -113,15 +191,7 @@ class LookTest : public QObject {
 private slots:
     // The desktop's style and palette: Fusion under a light and a dark
     // palette, and a style from Debian (adwaita-qt6) in its light and dark forms.
-    void contrast_data()
-    {
-        QTest::addColumn<QString>("style");
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("Fusion, light") << "Fusion" << false;
-        QTest::newRow("Fusion, dark") << "Fusion" << true;
-        QTest::newRow("Adwaita, light") << "Adwaita" << false;
-        QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << false;
-    }
+    void contrast_data() { desktops(); }
     void contrast()
     {
         QFETCH(QString, style);
@@ -134,14 +204,17 @@ private slots:
         QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         ui::TForm1& f1 = game.form1;
         ui::TForm2& f2 = game.form2;
         // Each window as the player reads it, active: some styles dim the text
         // of a window in the background on purpose.
+        // The focus ring is measured on its own (focusVisible): without it here.
         const auto picture = [](QWidget& window) {
             window.activateWindow();
             [&] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
+            if (QWidget* focused = window.focusWidget())
+                focused->clearFocus();
             return window.grab().toImage();
         };
         const QImage one = picture(f1);
@@ -189,6 +262,81 @@ private slots:
             if (patch.textContrast < 4.5)
                 QFAIL(qPrintable(
                     failed(QString("%1: contrast %2").arg(c.what).arg(patch.textContrast))));
+        }
+    }
+
+    // Every control that takes the focus, reached by Tab as a keyboard player
+    // reaches it, shows a ring at least 2 px thick all round whose outer
+    // 2 px stand out from the window's ground and whose inner 2 px stand out
+    // from the control's own face, each by 3:1 at least. The ring is told
+    // apart from the rest by a second picture with it hidden.
+    void focusVisible_data() { desktops(); }
+    void focusVisible()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
+                 qPrintable(style + " style missing: install the Debian package adwaita-qt6"));
+        const Desktop desktop(style, dark);
+        Game game;
+        game.start();
+        game.openTrade();
+        ui::TForm1& f1 = game.form1;
+        ui::TForm2& f2 = game.form2;
+        QList<QWidget*> tradeOrder{f2.Button1, f2.Grid2};
+        for (QPushButton* button : f2.trade)
+            tradeOrder << button;
+        tradeOrder << f2.Moneybox;
+        const QList<QPair<QWidget*, QList<QWidget*>>> windows{
+            {&f1, {f1.Moneybox, f1.Grid, f1.BitBtn1, f1.Weekbox, f1.Button1, f1.Foodbox,
+                   f1.FoodCostbox, f1.Button2}},
+            {&f2, tradeOrder}};
+        for (const auto& [window, order] : windows) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            order.front()->setFocus(Qt::TabFocusReason);
+            for (QWidget* control : order) {
+                if (control != order.front())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), control);
+                const QImage after = window->grab().toImage();
+                // What lies under the ring: the focused control as the style
+                // draws it (a selection, its own thin line), and the ground.
+                auto* ring = control->parentWidget()->findChild<QFocusFrame*>();
+                QVERIFY2(ring && ring->isVisible(), qPrintable(control->objectName()));
+                ring->hide();
+                const QImage before = window->grab().toImage();
+                ring->show();
+                const QRect r = control->geometry();
+                const int depth = std::min(r.width(), r.height()) / 2 - 1;
+                for (int quarter = 1; quarter <= 3; ++quarter) {
+                    const int x = r.left() + r.width() * quarter / 4;
+                    const int y = r.top() + r.height() * quarter / 4;
+                    const QPair<QPoint, QPoint> edges[] = {
+                        {{x, r.top()}, {0, 1}},
+                        {{x, r.bottom()}, {0, -1}},
+                        {{r.left(), y}, {1, 0}},
+                        {{r.right(), y}, {-1, 0}},
+                    };
+                    for (const auto& [edge, inward] : edges) {
+                        const Crossing c =
+                            cross(before, after, edge, inward, depth, ui::kBlue.rgb());
+                        const QString where = QString("%1 at (%2, %3): ")
+                                                  .arg(control->objectName())
+                                                  .arg(edge.x())
+                                                  .arg(edge.y());
+                        QVERIFY2(c.thickness >= 2,
+                                 qPrintable(where + QString("ring %1 px").arg(c.thickness)));
+                        QVERIFY2(c.againstGround >= 3,
+                                 qPrintable(where + QString("%1:1 to the window")
+                                                        .arg(c.againstGround)));
+                        QVERIFY2(c.againstFace >= 3,
+                                 qPrintable(where + QString("%1:1 to the control's %2")
+                                                        .arg(c.againstFace)
+                                                        .arg(QColor(c.face).name())));
+                    }
+                }
+            }
         }
     }
 

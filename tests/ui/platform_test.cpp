@@ -5,6 +5,7 @@
 #include "errorreport.h"
 #include "modal.h"
 #include "numtext.h"
+#include "placement.h"
 #include "qtdialogs.h"
 #include "test_main.h"
 #include "ttimer.h"
@@ -99,6 +100,19 @@ private:
     int layout_;
 };
 
+// A desktop that puts icons on the stock dialog buttons.
+class IconButtonStyle : public QProxyStyle {
+public:
+    IconButtonStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return true;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
@@ -142,7 +156,9 @@ private slots:
         QCOMPARE(ui::reportText(message.toStdString()), shown);
     }
 
-    void separatorOf_data()
+    // What FloatToStr writes for a locale's decimal point: its first character,
+    // whole when it lies outside the Basic Multilingual Plane.
+    void decimalPoint_data()
     {
         QTest::addColumn<QString>("decimalPoint");
         QTest::addColumn<QString>("separator");
@@ -151,19 +167,23 @@ private slots:
         QTest::newRow("none") << "" << ".";
         QTest::newRow("first only") << ",." << ",";
         QTest::newRow("arabic") << QString(QChar(0x066B)) << QString(QChar(0x066B));
+        QTest::newRow("astral") << QString::fromUcs4(U"\U0001D7CE,") << QString::fromUcs4(U"\U0001D7CE");
     }
-    void separatorOf()
+    void decimalPoint()
     {
         QFETCH(QString, decimalPoint);
         QFETCH(QString, separator);
-        QCOMPARE(QString::fromStdString(ui::separatorOf(decimalPoint)), separator);
+        ui::useDecimalPoint(decimalPoint);
+        const QString written = QString::fromStdString(DecimalSeparator());
+        ui::readDecimalSeparator();
+        QCOMPARE(written, separator);
     }
 
     // The separator comes from the system locale, at start and on every change.
     void localeChangeRereadsSeparator()
     {
-        const std::string system = ui::separatorOf(QLocale::system().decimalPoint());
-        QCOMPARE(DecimalSeparator(), system);
+        ui::readDecimalSeparator();
+        const std::string system = DecimalSeparator();
         SetDecimalSeparator("#");
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
@@ -182,7 +202,7 @@ private slots:
         QFETCH(Leave, how);
         Seen seen;
         bool modal = false;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             seen = look(box);
             modal = box.windowModality() == Qt::ApplicationModal;
             leave(box, how);
@@ -215,7 +235,7 @@ private slots:
         QString prompt;
         bool selected = false;
         int maxLength = 0;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             seen = look(box);
             prompt = box.findChild<QLabel*>()->text();
             auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -237,7 +257,7 @@ private slots:
 
     void inputBoxEmptyAnswer()
     {
-        whenModalOpens([](QWidget& box) {
+        const auto watch = whenModalOpens([](QWidget& box) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
             leave(box, Leave::Enter);
         });
@@ -258,7 +278,7 @@ private slots:
         QFETCH(Leave, how);
         QFETCH(int, result);
         Seen seen;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             seen = look(box);
             leave(box, how);
         });
@@ -285,7 +305,7 @@ private slots:
         QFETCH(bool, prompt);
         QFETCH(QString, button);
         QString reached;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             if (prompt)
                 QTest::keyClicks(QApplication::focusWidget(), "Ann");
             for (int i = 0; i < 4 && look(box).focused != button; ++i)
@@ -320,7 +340,7 @@ private slots:
         const QString before = QApplication::style()->name();
         QApplication::setStyle(new ButtonOrderStyle(layout));
         int yes = -1, no = -1;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             for (auto* button : box.findChildren<QAbstractButton*>()) {
                 const int x = button->mapTo(&box, QPoint(0, 0)).x();
                 if (button->text() == "&Yes")
@@ -349,7 +369,7 @@ private slots:
         });
         button.show();
         for (int press = 0; press < 2; ++press) {
-            whenModalOpens([&](QWidget& box) {
+            const auto watch = whenModalOpens([&](QWidget& box) {
                 seen.append(look(box));
                 leave(box, Leave::Enter);
             });
@@ -364,13 +384,66 @@ private slots:
         }
     }
 
+    // A frame past the edge of the area moves in just enough; one too big
+    // for it keeps its top left corner, where the title bar begins, on it.
+    void keptOn_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("kept");
+        const QRect screen(0, 0, 800, 600);
+        QTest::newRow("fits") << QRect(257, 76, 427, 524) << screen << QRect(257, 76, 427, 524);
+        QTest::newRow("past the bottom")
+            << QRect(257, 105, 427, 524) << screen << QRect(257, 76, 427, 524);
+        QTest::newRow("past the right and the bottom")
+            << QRect(276, 189, 692, 419) << screen << QRect(108, 181, 692, 419);
+        QTest::newRow("past the top left")
+            << QRect(-20, -5, 100, 50) << screen << QRect(0, 0, 100, 50);
+        QTest::newRow("too wide and too tall")
+            << QRect(276, 189, 900, 700) << screen << QRect(0, 0, 900, 700);
+        QTest::newRow("below a panel")
+            << QRect(276, 10, 692, 419) << QRect(0, 28, 1024, 740) << QRect(276, 28, 692, 419);
+        QTest::newRow("too tall under a panel")
+            << QRect(10, 100, 300, 900) << QRect(0, 28, 1024, 740) << QRect(10, 28, 300, 900);
+    }
+    void keptOn()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QRect, kept);
+        QCOMPARE(ui::keptOn(frame, area), kept);
+    }
+
+    // The error report's OK button looks like every other box's, even on a
+    // desktop that puts icons on the stock buttons.
+    void okButtonsAlike()
+    {
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new IconButtonStyle);
+        QList<bool> plain;
+        for (int box = 0; box < 2; ++box) {
+            const auto watch = whenModalOpens([&](QWidget& shown) {
+                for (auto* button : shown.findChildren<QAbstractButton*>())
+                    if (button->text() == "OK")
+                        plain.append(button->icon().isNull());
+                leave(shown, Leave::Enter);
+            });
+            if (box == 0)
+                QtDialogs().ShowMessage("You have not fed your fish so they are all DEAD!");
+            else
+                guarded([] { throw ConvertError("'x' is not a valid integer value"); });
+        }
+        QApplication::setStyle(before);
+        QCOMPARE(plain, (QList<bool>{true, true}));
+    }
+
     // A running clock keeps ticking inside a modal box's nested loop.
     void clockTicksInsideModal()
     {
         TTimer clock(10);
         QSignalSpy ticks(&clock, &TTimer::timeout);
         int ticksSeen = 0;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             ticks.wait(1000);
             ticksSeen = ticks.count();
             leave(box, Leave::Enter);

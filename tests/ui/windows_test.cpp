@@ -1,12 +1,9 @@
 // The two windows played through their real buttons, with the scripted
 // player answering every box; the clock is ticked by hand.
 #include "apptitle.h"
-#include "errorreport.h"
-#include "gamebox.h"
 #include "game.h"
 #include "modal.h"
 #include "numtext.h"
-#include "qtdialogs.h"
 #include "test_main.h"
 #include "week.h"
 
@@ -15,11 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
-#include <QScreen>
 #include <QWindow>
-
-#include <cmath>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -36,46 +29,6 @@ const std::vector<std::string> kIntro{
     "message: This game was made by Tovrek.",
     "input: What is your name? | What is your name? | Mr. Nobody",
 };
-
-bool centred(QRect frame, QRect screen)
-{
-    return std::abs(frame.center().x() - screen.center().x()) <= 1 &&
-           std::abs(frame.center().y() - screen.center().y()) <= 1;
-}
-
-QString focusedName()
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QStringLiteral("(nothing)");
-}
-
-// On an X display (under a window manager, tests/ui/under_openbox.py) the
-// keys go through the X server as from a keyboard, to the window that the
-// window manager gave the focus; elsewhere straight to the focused control.
-void press(Qt::Key key)
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (QGuiApplication::platformName() == "xcb") {
-        QProcess::execute("xdotool", {"key", key == Qt::Key_Backtab ? "shift+Tab" : "Tab"});
-        // A key that moves nothing leaves the focus where it was: wait, then read it.
-        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != focused; }, 1000);
-    } else if (focused) {
-        QTest::keyClick(focused, key,
-                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    }
-}
-
-// Presses Tab or Shift+Tab (Backtab) again and again; the names of the
-// controls the focus moved to.
-QStringList pressRepeatedly(Qt::Key key, qsizetype times)
-{
-    QStringList seen;
-    for (qsizetype i = 0; i < times && QApplication::focusWidget(); ++i) {
-        press(key);
-        seen << focusedName();
-    }
-    return seen;
-}
 
 QStringList column(const ui::StringGrid& grid, int c)
 {
@@ -152,7 +105,7 @@ private slots:
         QFETCH(QString, name);
         Game game;
         game.start(name.toStdString());
-        game.click(game.form1.Button1);
+        game.openTrade();
         QCOMPARE(Game::shownTitle(game.form1), "Corvale- " + name);
         QCOMPARE(Game::shownTitle(game.form2), "Corvale- " + name);
         QCOMPARE(QAccessible::queryAccessibleInterface(&game.form2)->text(QAccessible::Name),
@@ -244,7 +197,9 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.letTimePass();
+        const int before = game.clockLeft();
+        game.openTrade();
         QVERIFY(!game.clockRuns());
         QVERIFY(game.form2.isVisible());
         game.form1.state.money = 0.1;
@@ -254,7 +209,7 @@ private slots:
         QCOMPARE(game.dialogs.messages(), std::vector<std::string>{kCannotFeedText});
         QVERIFY(stoppedWhileOpen);
         QVERIFY(game.clockRuns());
-        QCOMPARE(game.form1.Timer1->clock().remainingTime() > 4000, true);
+        QVERIFY2(game.clockLeft() > before, "the week went on where the trade window stopped it");
         QCOMPARE(game.form1.Button2->text(), "Feed");
     }
 
@@ -264,7 +219,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         QCOMPARE(game.form2.windowTitle(), "Corvale- Mr. Nobody");
         QCOMPARE(column(*game.form2.Grid2, 4),
                  (QStringList{"Price", "1.20", "1.50", "2.50", "2.25", "4.50"}));
@@ -303,11 +258,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<int>("row");
+        // The adults of that kind after four of the ten are bought or sold.
         QTest::addColumn<QString>("adults");
-        QTest::newRow("Button3") << "Button3" << "Buy Rainbow" << "Buy How Many Rainbow Fish" << 2 << "4";
-        QTest::newRow("Button4") << "Button4" << "Buy Catfish" << "Buy How Many Catfish" << 3 << "4";
-        QTest::newRow("Button5") << "Button5" << "Buy Fantail" << "Buy How Many Fantail Fish" << 4 << "4";
-        QTest::newRow("Button6") << "Button6" << "Buy Angel Fish" << "Buy How Many Angel Fish" << 5 << "4";
+        QTest::newRow("Button3") << "Button3" << "Buy Rainbow" << "Buy How Many Rainbow Fish" << 2 << "14";
+        QTest::newRow("Button4") << "Button4" << "Buy Catfish" << "Buy How Many Catfish" << 3 << "14";
+        QTest::newRow("Button5") << "Button5" << "Buy Fantail" << "Buy How Many Fantail Fish" << 4 << "14";
+        QTest::newRow("Button6") << "Button6" << "Buy Angel Fish" << "Buy How Many Angel Fish" << 5 << "14";
         QTest::newRow("Button7") << "Button7" << "Sell Gold Fish" << "Sell How Many Gold Fish" << 1 << "6";
         QTest::newRow("Button8") << "Button8" << "Sell Rainbow" << "Sell How Many Rainbow Fish" << 2 << "6";
         QTest::newRow("Button9") << "Button9" << "Sell Catfish" << "Sell How Many Catfish" << 3 << "6";
@@ -325,7 +281,7 @@ private slots:
         game.start();
         for (FishKind kind : kAllKinds)
             game.form1.state.count(kind, AgeClass::Adult) = 10;
-        game.click(game.form1.Button1);
+        game.openTrade();
         QPushButton* trade = game.tradeButton(button.toLatin1());
         QCOMPARE(trade->text(), caption);
 
@@ -340,7 +296,7 @@ private slots:
         QCOMPARE(QString::fromStdString(game.dialogs.transcript.front()),
                  (caption.startsWith("Buy") ? "input: Buy Fish | " : "input: Sell Fish | ") + prompt +
                      " | 0");
-        QCOMPARE(game.tradeCell(3, row), caption.startsWith("Buy") ? "14" : adults);
+        QCOMPARE(game.tradeCell(3, row), adults);
     }
 
     // The close box only hides the trade window: the clock stays stopped and
@@ -349,7 +305,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.dialogs.inputs = {"1"};
         game.dialogs.confirms = {mrYes};
         game.click(game.tradeButton("Button2"));
@@ -367,7 +323,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.form1.state.money = 0.1;
         game.click(game.form1.Button2);
         QVERIFY(game.clockRuns());
@@ -385,7 +341,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.click(game.form1.Button2);
         QCOMPARE(game.form1.Moneybox->text(), "99.875");
         QCOMPARE(game.form2.Moneybox->text(), "100");
@@ -398,12 +354,12 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.form2.windowHandle()->close();
         game.form1.state.playerName = "Bob";
         game.form1.state.count(FishKind::Angel, AgeClass::Young) = 7;
         game.form2.Grid2->setCell(4, 1, "stale");
-        game.click(game.form1.Button1);
+        game.openTrade();
         QCOMPARE(game.form2.windowTitle(), "Corvale- Bob");
         QCOMPARE(game.tradeCell(2, 5), "7");
         QCOMPARE(game.tradeCell(4, 1), "1.20");
@@ -445,7 +401,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.form1.state.money = 0.1;
         game.click(game.form1.Button2);
         QVERIFY(game.clockRuns());
@@ -461,11 +417,11 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.form1.state.money = 50;
         game.form1.state.count(FishKind::Gold, AgeClass::Adult) = 3;
         game.form1.state.playerName = "Bob";
-        game.click(game.form1.Button1);
+        game.openTrade();
         QCOMPARE(game.form2.Moneybox->text(), "50");
         QCOMPARE(game.tradeCell(3, 1), "0");
         QCOMPARE(game.form2.windowTitle(), "Corvale- Mr. Nobody");
@@ -478,11 +434,11 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         game.dialogs.inputs = {" 1x"};
         QString title, text;
         int icon = -1;
-        whenModalOpens([&](QWidget& box) {
+        const auto watch = whenModalOpens([&](QWidget& box) {
             auto& message = static_cast<QMessageBox&>(box);
             title = message.windowTitle();
             text = message.text();
@@ -531,7 +487,7 @@ private slots:
         QFETCH(QRect, rect);
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         QWidget& form = window == "Form1" ? static_cast<QWidget&>(game.form1) : game.form2;
         form.resize(900, 800);
         auto* control = form.findChild<QWidget*>(name);
@@ -539,195 +495,6 @@ private slots:
         QCOMPARE(control->geometry(), rect);
     }
 
-    // Tab and Shift+Tab, pressed on whatever has the focus, walk each
-    // window's keyboard order round and round from its first control; the
-    // grids are one stop each, whatever their current cell.
-    void keyboardOrder_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("Form1") << "Form1"
-                               << QStringList{"Moneybox", "Grid", "BitBtn1", "Weekbox", "Button1",
-                                              "Foodbox", "FoodCostbox", "Button2"};
-        QTest::newRow("Form2") << "Form2"
-                               << QStringList{"Button1", "Grid2", "Button2", "Button3", "Button4",
-                                              "Button5", "Button6", "Button7", "Button8", "Button9",
-                                              "Button10", "Button11", "Moneybox"};
-    }
-    void keyboardOrder()
-    {
-        QFETCH(QString, window);
-        QFETCH(QStringList, order);
-        Game game;
-        game.start();
-        QWidget* form = &game.form1;
-        if (window == "Form2") {
-            game.click(game.form1.Button1);
-            form = &game.form2;
-        }
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(focusedName(), order.front());
-
-        const auto n = order.size();
-        QStringList forward, backward;
-        for (qsizetype i = 1; i <= 2 * n; ++i) {
-            forward << order[i % n];
-            backward << order[(n - i % n) % n];
-        }
-        QCOMPARE(pressRepeatedly(Qt::Key_Tab, 2 * n), forward);
-        QCOMPARE(pressRepeatedly(Qt::Key_Backtab, 2 * n), backward);
-    }
-
-    // Each showing of the trade window starts on Back, so Enter or Space goes
-    // back; reopening after the focus moved on starts there again.
-    void tradeWindowOpensOnBack()
-    {
-        Game game;
-        game.start();
-        for (int showing = 0; showing < 2; ++showing) {
-            game.click(game.form1.Button1);
-            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
-            QCOMPARE(focusedName(), "Button1");
-            pressRepeatedly(Qt::Key_Tab, 3);
-            QCOMPARE(focusedName(), "Button3");
-            game.form2.windowHandle()->close();
-        }
-        game.click(game.form1.Button1);
-        QVERIFY(QTest::qWaitForWindowActive(&game.form2));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(!game.form2.isVisible());
-        QVERIFY(game.clockRuns());
-    }
-
-    // The grids at their fixed pitch: cells 24 px high and as wide as their
-    // columns are set, each followed by a 1 px line, so that the header row and
-    // five rows fill the grid with no blank strip beside or below them.
-    void gridPitch_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QList<int>>("widths");
-        QTest::newRow("Grid") << "Form1" << QList<int>{70, 80, 90, 80};
-        QTest::newRow("Grid2") << "Form2" << QList<int>{70, 80, 90, 80, 50, 100};
-    }
-    void gridPitch()
-    {
-        QFETCH(QString, window);
-        QFETCH(QList<int>, widths);
-        Game game;
-        game.start();
-        game.click(game.form1.Button1);
-        ui::StringGrid& grid = window == "Form1" ? *game.form1.Grid : *game.form2.Grid2;
-        int right = 0;
-        for (int c = 0; c < widths.size(); ++c) {
-            for (int r = 0; r < grid.rowCount(); ++r) {
-                const QRect cell = grid.visualItemRect(grid.item(r, c));
-                QCOMPARE(cell.width(), widths[c]);
-                QCOMPARE(cell.height(), 24);
-                QCOMPARE(cell.top(), r * 25);
-                QCOMPARE(cell.left(), right);
-            }
-            right += widths[c] + 1;
-        }
-        QCOMPARE(grid.horizontalHeader()->height(), 25);
-        QVERIFY2(std::abs(grid.viewport()->width() - right) <= 1,
-                 qPrintable(QString("blank strip at the right: %1 px")
-                                .arg(grid.viewport()->width() - right)));
-        QVERIFY2(std::abs(grid.viewport()->height() - 5 * 25) <= 1,
-                 qPrintable(QString("blank strip at the bottom: %1 px")
-                                .arg(grid.viewport()->height() - 5 * 25)));
-    }
-
-    // Each kind's buy and sell buttons stand at the height of its row in the
-    // trade grid: from the line above the row to the line below it.
-    void tradeButtonsAtTheirRows()
-    {
-        Game game;
-        game.start();
-        game.click(game.form1.Button1);
-        ui::StringGrid& grid = *game.form2.Grid2;
-        for (FishKind kind : kAllKinds) {
-            const int r = static_cast<int>(kind);
-            const QRect cells = grid.visualItemRect(grid.item(r, 0))
-                                    .united(grid.visualItemRect(grid.item(r, 5)));
-            const QRect row(grid.viewport()->mapTo(&game.form2, cells.topLeft()), cells.size());
-            for (QPushButton* button : {game.form2.trade[r], game.form2.trade[r + 5]}) {
-                const QRect rect = button->geometry();
-                const QString what = QString("%1 %2 beside row %3..%4")
-                                         .arg(button->objectName())
-                                         .arg(QString("%1..%2").arg(rect.top()).arg(rect.bottom()))
-                                         .arg(row.top())
-                                         .arg(row.bottom());
-                QVERIFY2(rect.top() == row.top() - 1 && rect.bottom() == row.bottom() + 1,
-                         qPrintable(what));
-            }
-        }
-    }
-
-    // Every kind of box, one after another as in a trade, stays above the
-    // game window in use (the main window when the one last in use is gone)
-    // and stands in the middle of the screen; during the start-up dialogue,
-    // with no game window on screen, it stands alone.
-    void boxesStayAboveTheWindowInUse_data()
-    {
-        QTest::addColumn<QString>("inUse");
-        QTest::newRow("start-up") << "";
-        QTest::newRow("main window") << "Form1";
-        QTest::newRow("trade window") << "Form2";
-        QTest::newRow("trade window closed, none active") << "none";
-    }
-    void boxesStayAboveTheWindowInUse()
-    {
-        QFETCH(QString, inUse);
-        Game game;
-        QWidget* owner = nullptr;
-        if (!inUse.isEmpty()) {
-            game.start();
-            owner = &game.form1;
-            game.form1.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&game.form1));
-        }
-        if (inUse == "Form2") {
-            game.click(game.form1.Button1);
-            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
-            owner = &game.form2;
-        }
-        if (inUse == "none") {
-            game.click(game.form1.Button1);
-            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
-            game.form2.windowHandle()->close();
-            QApplication::setActiveWindow(nullptr);
-        }
-
-        ui::QtDialogs boxes;
-        const std::function<void()> open[] = {
-            [&] { boxes.ShowMessage("You have not fed your fish so they are all DEAD!"); },
-            [&] { boxes.InputBox("Buy Fish", "Buy How Many Gold Fish", "0"); },
-            [&] { boxes.MessageDlg("Buy 2 Goldfish this will cost £2.4 Are you sure?"); },
-            [&] { ui::guarded([] { throw ConvertError("'x' is not a valid integer value"); }); },
-        };
-        for (const auto& show : open) {
-            QWidget* parent = nullptr;
-            QWindow* transient = nullptr;
-            QRect frame, screen;
-            whenModalOpens([&](QWidget& box) {
-                parent = box.parentWidget();
-                transient = box.windowHandle()->transientParent();
-                screen = box.screen()->geometry();
-                // Under a window manager the frame comes a moment after the box.
-                (void)QTest::qWaitFor([&] { return centred(ui::outerFrame(box), screen); }, 2000);
-                frame = ui::outerFrame(box);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            });
-            show();
-            QCOMPARE(parent, owner);
-            QCOMPARE(transient, owner ? owner->windowHandle() : nullptr);
-            QVERIFY2(centred(frame, screen),
-                     qPrintable(QString("box at %1,%2 %3x%4 on a %5x%6 screen")
-                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
-                                    .arg(frame.height()).arg(screen.width()).arg(screen.height())));
-        }
-    }
 
     // A screen reader hears each field by its label, each button by its
     // caption, and can read the grids cell by cell.
@@ -811,7 +578,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button1);
+        game.openTrade();
         QTimer::singleShot(0, &game.form1, [&] { game.click(game.form1.BitBtn1); });
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); });
         QCOMPARE(QCoreApplication::exec(), 0);

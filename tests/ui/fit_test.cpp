@@ -1,0 +1,191 @@
+// What a player reads of each figure and caption, from real pixels: a figure
+// too long for its field is shown from its first character, and every
+// caption shows whole inside its own box, before the field beside it. Run at
+// the desktop scales 1, 1.5 and 2 (QT_SCALE_FACTOR).
+#include "game.h"
+#include "test_main.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <limits>
+
+using namespace corvale;
+using namespace corvale::testing;
+
+namespace {
+
+QImage picture(QWidget& widget) { return widget.grab().toImage(); }
+
+// The room a field gives its text, in its own coordinates.
+int textRoom(const QLineEdit& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).width();
+}
+
+// Whether the two pictures agree over the columns before x (logical pixels).
+bool sameLeftOf(const QImage& a, const QImage& b, int x)
+{
+    const int columns = static_cast<int>(x * a.devicePixelRatio());
+    for (int row = 0; row < a.height(); ++row)
+        for (int column = 0; column < columns; ++column)
+            if (a.pixel(column, row) != b.pixel(column, row))
+                return false;
+    return true;
+}
+
+// The rightmost column, in logical pixels, that holds some of a caption's
+// light ink on the blue ground; -1 when there is none.
+int inkRight(const QImage& image)
+{
+    for (int column = image.width() - 1; column >= 0; --column)
+        for (int row = 0; row < image.height(); ++row)
+            if (qRed(image.pixel(column, row)) > 64)
+                return static_cast<int>(column / image.devicePixelRatio());
+    return -1;
+}
+
+} // namespace
+
+class FitTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every figure field, on both windows, however it is filled: a new week
+    // (money, week, food amount and cost), the trade window's opening.
+    void longFiguresShowTheirStart()
+    {
+        Game game;
+        game.start();
+        GameState& state = game.form1.state;
+        for (FishKind kind : kAllKinds)
+            state.count(kind, AgeClass::Adult) = std::numeric_limits<std::int32_t>::max() - 7;
+        state.fed = true;
+        state.money = 3.41249999999999;
+        state.week = std::numeric_limits<std::int32_t>::min() + 1;
+        // The player left the carets at the end.
+        game.form1.Moneybox->end(false);
+        game.form1.Weekbox->end(false);
+        game.tick();
+        game.openTrade();
+        const QList<QLineEdit*> fields{game.form1.Moneybox, game.form1.Weekbox,
+                                       game.form1.Foodbox, game.form1.FoodCostbox,
+                                       game.form2.Moneybox};
+        for (QLineEdit* field : fields) {
+            const QString name = field->window()->objectName() + "." + field->objectName();
+            const QString text = field->text();
+            const QFontMetrics metrics(field->font());
+            const int room = textRoom(*field);
+            QCOMPARE(field->cursorPosition(), 0);
+            // A week number, at most 11 characters, always fits.
+            if (field == game.form1.Weekbox)
+                continue;
+            QVERIFY2(metrics.horizontalAdvance(text) > room,
+                     qPrintable(name + " is meant to overflow: " + text));
+            // The longest head of the text that fits shows alone with no
+            // scrolling: the field must show the same pixels up to its end.
+            QString head = text;
+            while (metrics.horizontalAdvance(head) > room - 8)
+                head.chop(1);
+            field->clearFocus();
+            const QImage whole = picture(*field);
+            field->setText(head);
+            const QImage alone = picture(*field);
+            field->setText(text);
+            QVERIFY2(sameLeftOf(whole, alone, metrics.horizontalAdvance(head)),
+                     qPrintable(name + " does not show " + head + " at its start"));
+        }
+        // The screen reader still hears the whole figure.
+        QCOMPARE(game.form1.Moneybox->text(), "3.41249999999999");
+    }
+
+    // Tab into a field selects its whole figure; the view stays at its start.
+    void tabbedFigureShowsItsStart()
+    {
+        Game game;
+        game.start();
+        game.form1.state.money = 3.41249999999999;
+        game.tick();
+        QLineEdit* field = game.form1.Moneybox;
+        const QString text = field->text();
+        const QFontMetrics metrics(field->font());
+        QVERIFY(metrics.horizontalAdvance(text) > textRoom(*field));
+        // Round the main window's controls back to the money with real Tabs.
+        game.form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        int presses = 0;
+        do
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        while (!field->hasFocus() && ++presses < 16);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->selectedText(), text);
+        QCOMPARE(field->cursorPosition(), 0);
+        // The same pixels as its first characters alone, selected alike.
+        QString head = text;
+        while (metrics.horizontalAdvance(head) > textRoom(*field) - 8)
+            head.chop(1);
+        const QImage whole = picture(*field);
+        field->setText(head);
+        field->setSelection(static_cast<int>(head.size()), -static_cast<int>(head.size()));
+        const QImage alone = picture(*field);
+        QVERIFY2(sameLeftOf(whole, alone, metrics.horizontalAdvance(head)),
+                 qPrintable("the focused money does not show " + head + " at its start"));
+    }
+
+    // Each caption in the box the layout gives it, none moved or widened,
+    // at its height, its text whole and clear of the box's right edge; the fields beside
+    // them start after that edge.
+    void captionsFitTheirBoxes()
+    {
+        Game game;
+        game.start();
+        ui::TForm1& f1 = game.form1;
+        ui::TForm2& f2 = game.form2;
+        struct Case {
+            QLabel* label;
+            QRect box;
+            int pixels;
+            QWidget* beside;
+        };
+        const Case cases[] = {
+            {f1.Label1, {32, 16, 60, 25}, 21, f1.Moneybox},
+            {f1.Label3, {216, 16, 52, 25}, 21, f1.Weekbox},
+            {f1.Label2, {192, 64, 37, 25}, 21, nullptr},
+            {f1.Label4, {56, 272, 149, 50}, 21, nullptr},
+            {f1.Label5, {40, 328, 68, 25}, 21, f1.Foodbox},
+            {f1.Label6, {64, 360, 41, 25}, 21, f1.FoodCostbox},
+            {f2.Label1, {224, 16, 185, 37}, 32, nullptr},
+            {f2.Label5, {224, 72, 60, 25}, 21, f2.Moneybox},
+            {f2.Label2, {496, 128, 61, 20}, 16, nullptr},
+            {f2.Label3, {584, 128, 60, 20}, 16, nullptr},
+        };
+        for (const Case& c : cases) {
+            const QString name = c.label->window()->objectName() + "." + c.label->objectName();
+            QCOMPARE(c.label->geometry(), c.box);
+            // Narrower letters, not smaller ones.
+            QCOMPARE(c.label->font().pixelSize(), c.pixels);
+            const int ink = inkRight(picture(*c.label));
+            QVERIFY2(ink >= c.box.width() / 2, qPrintable(name + " shows too little"));
+            QVERIFY2(ink < c.box.width() - 1,
+                     qPrintable(QString("%1 runs to its edge (ink to %2 of %3)")
+                                    .arg(name)
+                                    .arg(ink)
+                                    .arg(c.box.width())));
+            if (c.beside)
+                QVERIFY2(c.box.left() + ink < c.beside->x(), qPrintable(name));
+        }
+        // The wrapped caption keeps its two lines, both inside its box.
+        const QFontMetrics metrics(f1.Label4->font());
+        QVERIFY(metrics.horizontalAdvance("Amount of Food") <= f1.Label4->width());
+        QVERIFY(metrics.horizontalAdvance("Amount of Food   Eaten") > f1.Label4->width());
+        QVERIFY(2 * metrics.lineSpacing() <= f1.Label4->height());
+    }
+};
+
+CORVALE_UI_TEST_MAIN(FitTest)
+#include "fit_test.moc"

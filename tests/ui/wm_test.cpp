@@ -1,0 +1,378 @@
+// What only a window manager decides, run on Xvfb under openbox
+// (tests/ui/under_openbox.py) with the keys typed through the X server, and
+// offscreen as well: which control has the keyboard, where the windows and
+// boxes stand, and how the grids and the buttons beside them line up.
+#include "errorreport.h"
+#include "game.h"
+#include "modal.h"
+#include "numtext.h"
+#include "placement.h"
+#include "qtdialogs.h"
+#include "test_main.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMap>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+using namespace corvale;
+using namespace corvale::testing;
+
+namespace {
+
+bool centred(QRect frame, QRect screen)
+{
+    return std::abs(frame.center().x() - screen.center().x()) <= 1 &&
+           std::abs(frame.center().y() - screen.center().y()) <= 1;
+}
+
+// Whether the window system draws frames: an X display, which these tests
+// have with a window manager (tests/ui/under_openbox.py).
+bool framed()
+{
+    return QGuiApplication::platformName() == "xcb";
+}
+
+// The outer frame as soon as the window manager has told it, read with no
+// wait for the window to settle.
+QRect firstFrame(QWidget& window)
+{
+    QWindow* native = window.windowHandle();
+    (void)QTest::qWaitFor([&] { return !framed() || !native->frameMargins().isNull(); }, 2000);
+    return native->frameGeometry();
+}
+
+QString describe(QRect r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString focusedName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(nothing)");
+}
+
+// On an X display (under a window manager, tests/ui/under_openbox.py) the
+// keys go through the X server as from a keyboard, to the window that the
+// window manager gave the focus; elsewhere straight to the focused control.
+void press(Qt::Key key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (QGuiApplication::platformName() == "xcb") {
+        QProcess::execute("xdotool", {"key", key == Qt::Key_Backtab ? "shift+Tab" : "Tab"});
+        // A key that moves nothing leaves the focus where it was: wait, then read it.
+        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != focused; }, 1000);
+    } else if (focused) {
+        QTest::keyClick(focused, key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+// Presses Tab or Shift+Tab (Backtab) again and again; the names of the
+// controls the focus moved to.
+QStringList pressRepeatedly(Qt::Key key, qsizetype times)
+{
+    QStringList seen;
+    for (qsizetype i = 0; i < times && QApplication::focusWidget(); ++i) {
+        press(key);
+        seen << focusedName();
+    }
+    return seen;
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Tab and Shift+Tab, pressed on whatever has the focus, walk each
+    // window's keyboard order round and round from its first control; the
+    // grids are one stop each, whatever their current cell.
+    void keyboardOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Form1") << "Form1"
+                               << QStringList{"Moneybox", "Grid", "BitBtn1", "Weekbox", "Button1",
+                                              "Foodbox", "FoodCostbox", "Button2"};
+        QTest::newRow("Form2") << "Form2"
+                               << QStringList{"Button1", "Grid2", "Button2", "Button3", "Button4",
+                                              "Button5", "Button6", "Button7", "Button8", "Button9",
+                                              "Button10", "Button11", "Moneybox"};
+    }
+    void keyboardOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        Game game;
+        game.start();
+        QWidget* form = &game.form1;
+        if (window == "Form2") {
+            game.openTrade();
+            form = &game.form2;
+        }
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(focusedName(), order.front());
+
+        const auto n = order.size();
+        QStringList forward, backward;
+        for (qsizetype i = 1; i <= 2 * n; ++i) {
+            forward << order[i % n];
+            backward << order[(n - i % n) % n];
+        }
+        QCOMPARE(pressRepeatedly(Qt::Key_Tab, 2 * n), forward);
+        QCOMPARE(pressRepeatedly(Qt::Key_Backtab, 2 * n), backward);
+    }
+
+    // Each showing of the trade window starts on Back, so Enter or Space goes
+    // back; reopening after the focus moved on starts there again.
+    void tradeWindowOpensOnBack()
+    {
+        Game game;
+        game.start();
+        for (int showing = 0; showing < 2; ++showing) {
+            game.openTrade();
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            QCOMPARE(focusedName(), "Button1");
+            pressRepeatedly(Qt::Key_Tab, 3);
+            QCOMPARE(focusedName(), "Button3");
+            game.form2.windowHandle()->close();
+        }
+        game.openTrade();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!game.form2.isVisible());
+        QVERIFY(game.clockRuns());
+    }
+
+    // The grids at their fixed pitch: cells 24 px high and as wide as their
+    // columns are set, each followed by a 1 px line, so that the header row and
+    // five rows fill the grid with no blank strip beside or below them.
+    void gridPitch_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("Grid") << "Form1" << QList<int>{70, 80, 90, 80};
+        QTest::newRow("Grid2") << "Form2" << QList<int>{70, 80, 90, 80, 50, 100};
+    }
+    void gridPitch()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<int>, widths);
+        Game game;
+        game.start();
+        game.openTrade();
+        ui::StringGrid& grid = window == "Form1" ? *game.form1.Grid : *game.form2.Grid2;
+        int right = 0;
+        for (int c = 0; c < widths.size(); ++c) {
+            for (int r = 0; r < grid.rowCount(); ++r) {
+                const QRect cell = grid.visualItemRect(grid.item(r, c));
+                QCOMPARE(cell.width(), widths[c]);
+                QCOMPARE(cell.height(), 24);
+                QCOMPARE(cell.top(), r * 25);
+                QCOMPARE(cell.left(), right);
+            }
+            right += widths[c] + 1;
+        }
+        QCOMPARE(grid.horizontalHeader()->height(), 25);
+        QVERIFY2(std::abs(grid.viewport()->width() - right) <= 1,
+                 qPrintable(QString("blank strip at the right: %1 px")
+                                .arg(grid.viewport()->width() - right)));
+        QVERIFY2(std::abs(grid.viewport()->height() - 5 * 25) <= 1,
+                 qPrintable(QString("blank strip at the bottom: %1 px")
+                                .arg(grid.viewport()->height() - 5 * 25)));
+    }
+
+    // Each kind's buy and sell buttons stand at the height of its row in the
+    // trade grid: from the line above the row to the line below it.
+    void tradeButtonsAtTheirRows()
+    {
+        Game game;
+        game.start();
+        game.openTrade();
+        ui::StringGrid& grid = *game.form2.Grid2;
+        for (FishKind kind : kAllKinds) {
+            const int r = static_cast<int>(kind);
+            const QRect cells = grid.visualItemRect(grid.item(r, 0))
+                                    .united(grid.visualItemRect(grid.item(r, 5)));
+            const QRect row(grid.viewport()->mapTo(&game.form2, cells.topLeft()), cells.size());
+            for (QPushButton* button : {game.form2.trade[r], game.form2.trade[r + 5]}) {
+                const QRect rect = button->geometry();
+                const QString what = QString("%1 %2 beside row %3..%4")
+                                         .arg(button->objectName())
+                                         .arg(QString("%1..%2").arg(rect.top()).arg(rect.bottom()))
+                                         .arg(row.top())
+                                         .arg(row.bottom());
+                QVERIFY2(rect.top() == row.top() - 1 && rect.bottom() == row.bottom() + 1,
+                         qPrintable(what));
+            }
+        }
+    }
+
+    // Every kind of box, one after another as in a trade, stays above the
+    // game window in use (the main window when the one last in use is gone)
+    // and stands in the middle of the screen from the moment it appears;
+    // during the start-up dialogue, with no game window on screen, it stands alone.
+    void boxesStayAboveTheWindowInUse_data()
+    {
+        QTest::addColumn<QString>("inUse");
+        QTest::newRow("start-up") << "";
+        QTest::newRow("main window") << "Form1";
+        QTest::newRow("trade window") << "Form2";
+        QTest::newRow("trade window closed, none active") << "none";
+    }
+    void boxesStayAboveTheWindowInUse()
+    {
+        QFETCH(QString, inUse);
+        Game game;
+        QWidget* owner = nullptr;
+        if (!inUse.isEmpty()) {
+            game.start();
+            owner = &game.form1;
+            game.form1.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        }
+        if (inUse == "Form2") {
+            game.openTrade();
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            owner = &game.form2;
+        }
+        if (inUse == "none") {
+            game.openTrade();
+            QVERIFY(QTest::qWaitForWindowActive(&game.form2));
+            game.form2.windowHandle()->close();
+            QApplication::setActiveWindow(nullptr);
+        }
+
+        ui::QtDialogs boxes;
+        const std::function<void()> open[] = {
+            [&] { boxes.ShowMessage("You have not fed your fish so they are all DEAD!"); },
+            [&] { boxes.InputBox("Buy Fish", "Buy How Many Gold Fish", "0"); },
+            [&] { boxes.MessageDlg("Buy 2 Goldfish this will cost £2.4 Are you sure?"); },
+            [&] { ui::guarded([] { throw ConvertError("'x' is not a valid integer value"); }); },
+        };
+        for (const auto& show : open) {
+            QWidget* parent = nullptr;
+            QWindow* transient = nullptr;
+            QRect frame, screen;
+            const auto watch = whenModalOpens([&](QWidget& box) {
+                parent = box.parentWidget();
+                transient = box.windowHandle()->transientParent();
+                screen = box.screen()->geometry();
+                // Where it stands when the window manager first tells its
+                // frame: placed before it was mapped, it has nowhere to move.
+                frame = firstFrame(box);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            show();
+            QCOMPARE(parent, owner);
+            QCOMPARE(transient, owner ? owner->windowHandle() : nullptr);
+            QVERIFY2(centred(frame, screen),
+                     qPrintable(QString("box at %1,%2 %3x%4 on a %5x%6 screen")
+                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                    .arg(frame.height()).arg(screen.width()).arg(screen.height())));
+        }
+    }
+    // Each window stands at its fixed place, frame included, wherever that
+    // fits on the screen's available area, and otherwise moved in just
+    // enough to lie wholly on it; it stands there from the moment the window
+    // manager frames it, and stays.
+    void windowsOnScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("fixed");
+        QTest::addColumn<QRect>("at800x600");
+        // The offscreen platform's screen.
+        QTest::addColumn<QRect>("at800x800");
+        QTest::newRow("main window") << "Form1" << QRect(257, 105, 427, 524)
+                                     << QRect(257, 76, 427, 524) << QRect(257, 105, 427, 524);
+        QTest::newRow("trade window") << "Form2" << QRect(276, 189, 692, 419)
+                                      << QRect(108, 181, 692, 419) << QRect(108, 189, 692, 419);
+    }
+    void windowsOnScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QRect, fixed);
+        QFETCH(QRect, at800x600);
+        QFETCH(QRect, at800x800);
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        const QMap<QString, QRect> places{{"1280x1024", fixed}, {"1024x768", fixed},
+                                          {"800x600", at800x600}, {"800x800", at800x800}};
+        const QString size = QString("%1x%2").arg(screen.width()).arg(screen.height());
+        if (!places.contains(size))
+            QSKIP(qPrintable("no places known for a " + size + " screen"));
+        const QRect frame = places[size];
+        Game game;
+        game.start();
+        QWidget* form = &game.form1;
+        if (window == "Form2") {
+            game.openTrade();
+            form = &game.form2;
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QRect first = firstFrame(*form);
+        QCOMPARE(describe(first), describe(frame));
+        QTest::qWait(300);
+        QCOMPARE(describe(form->windowHandle()->frameGeometry()), describe(frame));
+    }
+
+    // Every box shows its whole text, wrapped within the screen, and stands
+    // wholly on the screen.
+    void boxesOnScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("longest start-up message")
+            << "You must do this by breeding fish. There are 5 types of fish all cost different "
+               "amounts to buy, cost different amounts to feed and it takes different numbers of "
+               "fish to start breeding"
+            << false;
+        QTest::newRow("conversion error")
+            << "'" + QString(60, u'9') + " 12' is not a valid integer value" << true;
+    }
+    void boxesOnScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, error);
+        QRect frame, area;
+        QString shown;
+        qreal room = 0, needed = 0;
+        const auto watch = whenModalOpens([&](QWidget& box) {
+            frame = firstFrame(box);
+            area = box.screen()->availableGeometry();
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                if (!label->text().startsWith(text.left(10)))
+                    continue;
+                shown = label->text();
+                // Lines shown times their width, within the box, against
+                // the width of the whole text on one line.
+                const QFontMetricsF metrics(label->font());
+                const QRect inBox = QRect(label->mapTo(&box, QPoint(0, 0)), label->size())
+                                        .intersected(box.rect());
+                room = std::floor(inBox.height() / metrics.lineSpacing()) * inBox.width();
+                needed = metrics.horizontalAdvance(shown);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        if (error)
+            ui::guarded([&] { throw ConvertError(text.toStdString()); });
+        else
+            ui::QtDialogs().ShowMessage(text.toStdString());
+        QCOMPARE(shown, error ? text + "." : text);
+        QVERIFY2(area.contains(frame),
+                 qPrintable(describe(frame) + " not within " + describe(area)));
+        QVERIFY2(room >= needed, qPrintable(QString("the text needs %1 px of lines, the box "
+                                                    "shows %2").arg(needed).arg(room)));
+    }
+
+};
+
+CORVALE_UI_TEST_MAIN(WindowManagerTest)
+#include "wm_test.moc"

@@ -1,0 +1,17 @@
+#pragma once
+// What an X window manager will draw around a window that is made but not yet
+// mapped, asked for the way EWMH provides, so that the window can be put in
+// its place before it reaches the screen and never moved after.
+#include <QMargins>
+
+#include <optional>
+
+class QWindow;
+
+namespace corvale::ui {
+
+// The frame's left, top, right and bottom widths; none (zero) when no window
+// manager runs; nothing when one runs but will not say in time.
+std::optional<QMargins> x11FrameExtents(QWindow& window);
+
+} // namespace corvale::ui
