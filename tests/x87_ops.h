@@ -111,8 +111,13 @@ private:
         case 0:
             return edges[rng_() % edges.size()];
         case 1:
-        case 2:  // money as the shop holds it: a count at a price, mostly small
-            return static_cast<double>(Extended(static_cast<std::int32_t>(bits(24))) * constant());
+        case 2: {  // money as the shop holds it: a count at a price, mostly small
+            // Drawn one after the other: the two operands of * may be worked
+            // out in either order, and compilers for arm and x86 differ there.
+            const Extended price = constant();
+            const auto count = static_cast<std::int32_t>(bits(24));
+            return static_cast<double>(Extended(count) * price);
+        }
         case 3: {  // a subnormal
             const std::uint64_t sign = coin() ? std::uint64_t{1} << 63 : 0;
             return std::bit_cast<double>(sign | (rng_() >> 12));

@@ -9,6 +9,7 @@
 #   build-bench  Release, for the measurement           .ci/steps/30-bench.sh
 #   build-pkg    Release with Debian's hardening flags, to /usr/games, for the package
 #                                                       tools/build-deb.sh, tools/screenshot.sh
+#   build-pkg-ARCH  the same cross-built for ARCH       tools/build-deb.sh --arch ARCH
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 tree=${1:-}
@@ -21,15 +22,22 @@ case $tree in
   build) options+=(-DCORVALE_SANITIZE=OFF -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-asan) options+=(-DCORVALE_SANITIZE=ON -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-bench) options+=(-DCMAKE_BUILD_TYPE=Release) ;;
-  build-pkg)
+  build-pkg | build-pkg-*)
     # Fortify, stack protector, PIE, relro and bind-now; stripped as Debian strips.
+    # build-pkg-ARCH is cross-built for ARCH (cmake/cross/ARCH.cmake), with its flags.
+    arch=$(dpkg --print-architecture)
+    if [ "$tree" != build-pkg ]; then
+      arch=${tree#build-pkg-}
+      options+=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/cross/$arch.cmake" -DQT_HOST_PATH=/usr)
+    fi
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    flags() { "$top/tools/for-arch.sh" "$arch" dpkg-buildflags --get "$1"; }
     options+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCORVALE_INSTALL_BINDIR=games
               -DCORVALE_BUILD_TESTS=OFF -DCORVALE_BUILD_BENCH=OFF -DCORVALE_DEB=ON
-              -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-              -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+              -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)"
+              -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)"
               -DCMAKE_STRIP="$top/packaging/strip.sh" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON) ;;
-  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg [TARGET ...]" >&2; exit 2 ;;
+  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg[-ARCH] [TARGET ...]" >&2; exit 2 ;;
 esac
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done

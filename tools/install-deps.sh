@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing from the lists named.
 #   tools/install-deps.sh build [test] [docs]    (tools/deps/NAME.txt)
+# A package named with :ARCH adds that architecture to dpkg first.
 # Waits for another apt or dpkg to finish rather than failing on its lock.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,6 +19,14 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+# A name like qt6-base-dev:arm64 is another architecture's package: dpkg must
+# know that architecture before apt reads its package lists.
+for arch in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+  if ! { dpkg --print-architecture; dpkg --print-foreign-architectures; } | grep -qx "$arch"; then
+    echo "Adding the architecture $arch to dpkg"
+    $sudo dpkg --add-architecture "$arch"
+  fi
+done
 echo "Installing: ${missing[*]}"
 # Ten minutes for a running apt, an unattended upgrade say, to let go of its locks.
 lock=(-o DPkg::Lock::Timeout=600)

@@ -22,19 +22,7 @@ appstreamcli validate --no-net --pedantic "$build/packaging/$id.metainfo.xml"
 
 debs=("$build"/corvale_*_*.deb)
 deb=${debs[0]}
-dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends Recommends
-dpkg-deb -c "$deb"
-depends=$(dpkg-deb -f "$deb" Depends)
-names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# The platform plugins are named by hand; libqt6widgets6 and libqt6svg6 (the icon) show that shlibdeps ran.
-for want in qt6-qpa-plugins libqt6svg6 libqt6widgets6; do
-  grep -qx "$want" <<<"$names" || { echo "Depends lacks $want: $depends" >&2; exit 1; }
-done
-# Every error or warning fails; each override in packaging/lintian-overrides says why.
-status=0
-lint=$(lintian -EviIL +pedantic --fail-on error,warning "$deb" 2>&1) || status=$?
-grep -v '^N:' <<<"$lint" || true
-[ "$status" -eq 0 ] || { echo "lintian found errors or warnings in $deb" >&2; exit 1; }
+bash "$top/packaging/check-deb.sh" "$deb"
 
 installed() { dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" {print $2}' | sort; }
 # Take off the package and whatever it pulled in, so the machine is left as found.

@@ -4,7 +4,10 @@ with no screen reader needed: the text of every field as a reader builds its
 line from attribute runs, editing through the prompt and not through the
 read-only fields, and the announcement of the Feed button's new caption.
 
-    PYTHONPATH=pylib tests/a11y/atspi_test.py PATH-TO-CORVALE
+    PYTHONPATH=pylib tests/a11y/atspi_test.py [RUNNER...] PATH-TO-CORVALE
+
+RUNNER is a program the game is started through, with its arguments:
+qemu-user for a game built for another architecture.
 
 The game runs on its own Xvfb with a private session bus, accessibility bus
 and runtime folder, all ended by process id. Exit status 0 when every check
@@ -246,10 +249,10 @@ def play(c, game, listen, proc):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    game_path = os.path.abspath(sys.argv[1])
+    runner, game_path = sys.argv[1:-1], os.path.abspath(sys.argv[-1])
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     c = Checks()
     with Session(accessibility=True) as session, \
@@ -262,7 +265,7 @@ def main():
             sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN"))}
             env = dict(world.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        **sanitizers)
-            proc = world.spawn([game_path], env=env, log="game.err")
+            proc = world.spawn(runner + [game_path], env=env, log="game.err")
             game = view.Game(proc.pid)
             listen = Listener(["object:state-changed:showing", "object:text-changed:insert"])
             play(c, game, listen, proc)

@@ -3,6 +3,8 @@
 
     PYTHONPATH=pylib tests/ui/e2e_xvfb.py PATH-TO-CORVALE [--screenshot DIR]
     PYTHONPATH=pylib tests/ui/e2e_xvfb.py --title corvale --first-box-within 900 tools/play.sh
+    PYTHONPATH=pylib tests/ui/e2e_xvfb.py \
+        --run-with "$(cmake -DARCH=arm64 -P cmake/cross/emulator.cmake)" ARM64-CORVALE
 
 Answers the five start-up messages and the name prompt with Enter, waits for
 the main window titled "Corvale- Mr. Nobody", closes it the way a window
@@ -11,11 +13,15 @@ runs, so the X input focus is set on every box before a key goes to it.
 The game runs with a private session bus and runtime folder, as on a desktop.
 A command that builds the game first (tools/play.sh) needs --title, the boxes'
 caption, and a longer wait for the first box.
+--run-with starts the game through another program, qemu-user for a game built
+for another architecture; every step then gets the first box's wait, qemu
+being that much slower.
 With --screenshot it also opens the trade window and saves the screen there
 (needs ImageMagick's import).
 """
 import argparse
 import os
+import shlex
 import subprocess
 import sys
 import time
@@ -59,7 +65,8 @@ def shown_windows(dpy):
     return found
 
 
-def wait_for(dpy, game, wanted, timeout=STEP_TIMEOUT):
+def wait_for(dpy, game, wanted, timeout=None):
+    timeout = timeout or STEP_TIMEOUT
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if game.poll() is not None:
@@ -126,12 +133,17 @@ def close_window(dpy, window):
 
 
 def main():
+    global STEP_TIMEOUT  # --run-with widens every step's wait
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
     parser.add_argument("--screenshot", metavar="DIR")
     parser.add_argument("--title", help="the boxes' caption (default: from the program's name)")
     parser.add_argument("--first-box-within", type=float, default=STEP_TIMEOUT, metavar="SECONDS")
+    parser.add_argument("--run-with", default="", metavar="COMMAND",
+                        help="the program that starts the game, with its arguments")
     args = parser.parse_args()
+    if args.run_with:
+        STEP_TIMEOUT = max(STEP_TIMEOUT, args.first_box_within)
     game_path = os.path.abspath(args.game)
     base = os.path.basename(game_path).split(".")[0]
     app_title = args.title or base[:1] + base[1:].lower()
@@ -141,7 +153,8 @@ def main():
         with Session(size="1024x768x24") as session:
             dpy = connect(session.display)
             try:
-                game = subprocess.Popen([game_path], env=session.x11_env())
+                game = subprocess.Popen(shlex.split(args.run_with) + [game_path],
+                                        env=session.x11_env())
                 play(dpy, game, app_title, args, session.display)
             finally:
                 if game is not None and game.poll() is None:
