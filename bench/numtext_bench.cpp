@@ -15,12 +15,13 @@ namespace {
 
 // What the shop shows: prices and takings, food amounts, odd fractions, and
 // the odd huge or tiny figure of a runaway game.
-std::vector<double> figures() {
+std::vector<double> figures()
+{
     std::vector<double> v;
     for (int n = 1; n <= 64; ++n) {
-        v.push_back(n * 1.2);          // a goldfish price
-        v.push_back(n / 20.0);         // a food cost
-        v.push_back(1000 - n * 3.6);   // money after a buy
+        v.push_back(n * 1.2);        // a goldfish price
+        v.push_back(n / 20.0);       // a food cost
+        v.push_back(1000 - n * 3.6); // money after a buy
         v.push_back(n / 3.0);
         v.push_back(n / 7.0);
         v.push_back(n * 1.5e16);
@@ -31,20 +32,23 @@ std::vector<double> figures() {
 }
 
 // What the player types: plain decimal quantities, the kind both sides read.
-std::vector<std::string> quantities() {
+std::vector<std::string> quantities()
+{
     std::vector<std::string> v;
-    for (const char* t : {"1", "5", "12", "25", "100", "250", "1000", "007", "-3",
-                          "65535", "123456", "2147483647", "-2147483648", "40", "9"})
+    for (const char* t : {"1", "5", "12", "25", "100", "250", "1000", "007", "-3", "65535",
+                          "123456", "2147483647", "-2147483648", "40", "9"})
         v.push_back(t);
     return v;
 }
 
 // StrToInt's own extras: spaces and the hexadecimal prefixes.
-std::vector<std::string> typedExtras() {
+std::vector<std::string> typedExtras()
+{
     return {"  5", "$FF", "x10", "0x7FFFFFFF", "   100", "$FFFFFFFF", "X1f", "0X0"};
 }
 
-void BM_FloatToStr(benchmark::State& state) {
+void BM_FloatToStr(benchmark::State& state)
+{
     const auto values = figures();
     for (auto _ : state)
         for (double x : values)
@@ -52,7 +56,8 @@ void BM_FloatToStr(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
-void BM_ToCharsShortest(benchmark::State& state) {
+void BM_ToCharsShortest(benchmark::State& state)
+{
     const auto values = figures();
     std::array<char, 64> buf;
     for (auto _ : state)
@@ -64,7 +69,8 @@ void BM_ToCharsShortest(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
-void BM_ToCharsPrecision17(benchmark::State& state) {
+void BM_ToCharsPrecision17(benchmark::State& state)
+{
     const auto values = figures();
     std::array<char, 64> buf;
     for (auto _ : state)
@@ -77,7 +83,8 @@ void BM_ToCharsPrecision17(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
-void strToInt(benchmark::State& state, const std::vector<std::string>& texts) {
+void strToInt(benchmark::State& state, const std::vector<std::string>& texts)
+{
     for (auto _ : state)
         for (const std::string& t : texts)
             benchmark::DoNotOptimize(StrToInt(t));
@@ -87,7 +94,8 @@ void strToInt(benchmark::State& state, const std::vector<std::string>& texts) {
 void BM_StrToInt(benchmark::State& state) { strToInt(state, quantities()); }
 void BM_StrToIntHexAndSpaces(benchmark::State& state) { strToInt(state, typedExtras()); }
 
-void BM_FromChars(benchmark::State& state) {
+void BM_FromChars(benchmark::State& state)
+{
     const auto texts = quantities();
     for (auto _ : state)
         for (const std::string& t : texts) {

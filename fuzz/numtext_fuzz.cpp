@@ -15,25 +15,32 @@ using namespace corvale;
 
 namespace {
 
-[[noreturn]] void fail(const char* what, const std::string& text) {
+[[noreturn]] void fail(const char* what, const std::string& text)
+{
     std::fprintf(stderr, "property broken: %s: \"%s\"\n", what, text.c_str());
     std::abort();
 }
 
-void check(bool ok, const char* what, const std::string& text) {
+void check(bool ok, const char* what, const std::string& text)
+{
     if (!ok)
         fail(what, text);
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // The quantity rule read the slow, obvious way, one character at a time.
-bool referenceValue(const std::string& t, std::int64_t& out) {
+bool referenceValue(const std::string& t, std::int64_t& out)
+{
     std::size_t i = 0;
     while (i < t.size() && t[i] == ' ')
         ++i;
@@ -58,7 +65,8 @@ bool referenceValue(const std::string& t, std::int64_t& out) {
                 return false;
             v = v * 16 + static_cast<std::uint64_t>(d);
         }
-        out = v >= 0x80000000u ? static_cast<std::int64_t>(v) - 0x100000000 : static_cast<std::int64_t>(v);
+        out = v >= 0x80000000u ? static_cast<std::int64_t>(v) - 0x100000000
+                               : static_cast<std::int64_t>(v);
         return true;
     }
     bool negative = false;
@@ -79,7 +87,8 @@ bool referenceValue(const std::string& t, std::int64_t& out) {
     return true;
 }
 
-void checkStrToInt(const std::string& text) {
+void checkStrToInt(const std::string& text)
+{
     std::int64_t expected = 0;
     const bool valid = referenceValue(text, expected);
     try {
@@ -93,7 +102,8 @@ void checkStrToInt(const std::string& text) {
     }
 }
 
-void checkInt(std::int32_t x) {
+void checkInt(std::int32_t x)
+{
     const std::string text = IntToStr(x);
     check(StrToInt(text) == x, "IntToStr does not read back", text);
     check(FloatToStr(x) == text, "FloatToStr differs from IntToStr", text);
@@ -104,7 +114,7 @@ struct Figure {
     bool negative = false;
     std::uint64_t m = 0;
     int pow = 0;
-    int digits = 0;  // significant digits in m
+    int digits = 0; // significant digits in m
     bool scientific = false;
 };
 
@@ -112,7 +122,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the layout FloatToStr promises and refuses anything looser: no stray
 // leading or trailing zeros, one digit before the point in scientific form.
-bool readFigure(const std::string& t, Figure& f) {
+bool readFigure(const std::string& t, Figure& f)
+{
     std::size_t i = 0;
     if (i < t.size() && t[i] == '-') {
         f.negative = true;
@@ -162,8 +173,9 @@ bool readFigure(const std::string& t, Figure& f) {
     return true;
 }
 
-void checkFloat(double x) {
-    if (x == 0 || !(x - x == 0))  // zero and the non-finite words are pinned by the unit tests
+void checkFloat(double x)
+{
+    if (x == 0 || !(x - x == 0)) // zero and the non-finite words are pinned by the unit tests
         return;
     const std::string text = FloatToStr(x);
     Figure f;
@@ -182,7 +194,8 @@ void checkFloat(double x) {
     // The input to 30 digits: x ~ mx * 10^(ex - 29), close enough to judge the
     // 15th digit exactly in 128-bit integers.
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, x < 0 ? -x : x, std::chars_format::scientific, 29);
+    auto r =
+        std::to_chars(buf, buf + sizeof buf, x < 0 ? -x : x, std::chars_format::scientific, 29);
     std::string mantissa(buf, 1);
     mantissa.append(buf + 2, 29);
     *r.ptr = '\0';
@@ -200,12 +213,14 @@ void checkFloat(double x) {
     // Half a unit of the 15th digit, plus the first step's half unit of the
     // 18th, plus the 30-digit reading's own rounding.
     const unsigned __int128 unit15 = 1000000000000000ull;
-    check(diff <= unit15 / 2 + unit15 / 2000 + 1, "more than half a unit off at the 15th digit", text);
+    check(diff <= unit15 / 2 + unit15 / 2000 + 1, "more than half a unit off at the 15th digit",
+          text);
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     checkStrToInt(std::string(reinterpret_cast<const char*>(data), size));
     if (size >= sizeof(std::int32_t)) {
         std::int32_t x;

@@ -14,15 +14,9 @@ inline std::int32_t saturate(std::int64_t value)
     return static_cast<std::int32_t>(std::clamp(value, lo, hi));
 }
 
-inline std::int32_t satAdd(std::int32_t a, std::int32_t b)
-{
-    return saturate(std::int64_t{a} + b);
-}
+inline std::int32_t satAdd(std::int32_t a, std::int32_t b) { return saturate(std::int64_t{a} + b); }
 
-inline std::int32_t satSub(std::int32_t a, std::int32_t b)
-{
-    return saturate(std::int64_t{a} - b);
-}
+inline std::int32_t satSub(std::int32_t a, std::int32_t b) { return saturate(std::int64_t{a} - b); }
 
 // week + 1, wrapping from 2147483647 to -2147483648 (two's complement).
 inline std::int32_t nextWeek(std::int32_t week)

@@ -26,10 +26,10 @@ namespace corvale {
 
 class Extended {
 public:
-    constexpr Extended() = default;  // +0
+    constexpr Extended() = default; // +0
 
     // Exact: every double is an extended value.
-    constexpr Extended(double value);  // NOLINT: as implicit as the hardware's widening
+    constexpr Extended(double value); // NOLINT: as implicit as the hardware's widening
     // Exact: every int32 fits the mantissa.
     constexpr explicit Extended(std::int32_t value);
 
@@ -155,13 +155,14 @@ constexpr Extended::operator double() const
     // more for a subnormal one, whose last place is fixed at 2^-1074.
     const int drop = exponent_ >= -1022 ? 11 : -1011 - exponent_;
     if (drop > 64)
-        return std::bit_cast<double>(sign);  // under half the least subnormal
+        return std::bit_cast<double>(sign); // under half the least subnormal
     std::uint64_t kept = drop == 64 ? 0 : mantissa_ >> drop;
-    const std::uint64_t rest = drop == 64 ? mantissa_ : mantissa_ & ((std::uint64_t{1} << drop) - 1);
+    const std::uint64_t rest =
+        drop == 64 ? mantissa_ : mantissa_ & ((std::uint64_t{1} << drop) - 1);
     const std::uint64_t half = std::uint64_t{1} << (drop - 1);
     if (rest > half || (rest == half && (kept & 1)))
         ++kept;
-    if (drop > 11)  // subnormal; a carry into bit 52 makes the least normal, as it should
+    if (drop > 11) // subnormal; a carry into bit 52 makes the least normal, as it should
         return std::bit_cast<double>(sign | kept);
     int exponent = exponent_;
     if (kept == std::uint64_t{1} << 53) {
@@ -244,7 +245,7 @@ constexpr Extended Extended::sum(Extended a, Extended b)
     }
     const wide::U128 difference = wide::sub(big, small);
     if (difference == wide::U128{})
-        return zero(false);  // x - x is +0 when rounding to nearest
+        return zero(false); // x - x is +0 when rounding to nearest
     // Only a gap of 0 or 1, where nothing was shifted out, can cancel more than one bit.
     const int shift = wide::countlZero(difference);
     return rounded(a.negative_, exponent - shift, wide::shiftLeft(difference, shift));

@@ -20,7 +20,8 @@ struct Digits {
 
 // The exact binary value to 18 significant digits, half to even: libstdc++'s
 // to_chars with a precision is exact, so we never round twice here.
-Digits eighteenDigits(double magnitude) {
+Digits eighteenDigits(double magnitude)
+{
     // "d.ddddddddddddddddde-ddd"
     std::array<char, 32> buf;
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
@@ -37,7 +38,8 @@ Digits eighteenDigits(double magnitude) {
 
 // Half up at the fifteenth digit, on the 18-digit string (not on the binary
 // value): a carry through all nines becomes 1 with the exponent bumped.
-void roundToFifteen(Digits& x) {
+void roundToFifteen(Digits& x)
+{
     x.count = 15;
     if (x.d[15] >= '5') {
         int i = 14;
@@ -59,10 +61,22 @@ void roundToFifteen(Digits& x) {
 class Text {
 public:
     void put(char c) { buf_[len_++] = c; }
-    void put(const char* s, int n) { std::memcpy(buf_.data() + len_, s, n); len_ += n; }
-    void fill(int n) { std::memset(buf_.data() + len_, '0', n); len_ += n; }
+    void put(const char* s, int n)
+    {
+        std::memcpy(buf_.data() + len_, s, n);
+        len_ += n;
+    }
+    void fill(int n)
+    {
+        std::memset(buf_.data() + len_, '0', n);
+        len_ += n;
+    }
     void separator() { put(g_separator.data(), static_cast<int>(g_separator.size())); }
-    void number(int v) { len_ = static_cast<int>(std::to_chars(buf_.data() + len_, buf_.data() + buf_.size(), v).ptr - buf_.data()); }
+    void number(int v)
+    {
+        len_ = static_cast<int>(
+            std::to_chars(buf_.data() + len_, buf_.data() + buf_.size(), v).ptr - buf_.data());
+    }
     std::string str() const { return std::string(buf_.data(), len_); }
 
 private:
@@ -70,7 +84,8 @@ private:
     int len_ = 0;
 };
 
-void fixed(Text& out, const Digits& x) {
+void fixed(Text& out, const Digits& x)
+{
     if (x.exponent > 0) {
         const int whole = x.exponent;
         if (x.count <= whole) {
@@ -89,7 +104,8 @@ void fixed(Text& out, const Digits& x) {
     }
 }
 
-void scientific(Text& out, const Digits& x) {
+void scientific(Text& out, const Digits& x)
+{
     out.put(x.d[0]);
     if (x.count > 1) {
         out.separator();
@@ -100,24 +116,31 @@ void scientific(Text& out, const Digits& x) {
 }
 
 // The figures never reach infinity or NaN; if one ever does, say so plainly.
-std::string nonFinite(double value) {
+std::string nonFinite(double value)
+{
     if (std::isnan(value))
         return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
 // Length of the UTF-8 character that starts with this byte; 0 if it can't.
-int charLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+int charLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
     return 0;
 }
 
 } // namespace
 
-std::string FloatToStr(double value) {
+std::string FloatToStr(double value)
+{
     if (value == 0)
         return "0";
     if (!std::isfinite(value))
@@ -134,7 +157,8 @@ std::string FloatToStr(double value) {
     return out.str();
 }
 
-std::string IntToStr(std::int32_t value) {
+std::string IntToStr(std::int32_t value)
+{
     std::array<char, 12> buf;
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     return std::string(buf.data(), res.ptr);
@@ -142,7 +166,8 @@ std::string IntToStr(std::int32_t value) {
 
 // Only the first character counts, as with the desktop's own setting; an
 // empty or broken one leaves the point.
-void SetDecimalSeparator(const std::string& separator) {
+void SetDecimalSeparator(const std::string& separator)
+{
     const int n = separator.empty() ? 0 : charLength(static_cast<unsigned char>(separator[0]));
     bool whole = n > 0 && static_cast<int>(separator.size()) >= n;
     for (int i = 1; whole && i < n; ++i)

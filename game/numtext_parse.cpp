@@ -10,13 +10,15 @@ namespace {
 // The whole run must be digits of the base and fit in 32 bits. from_chars
 // takes no sign, prefix or blank for an unsigned type, and leading zeros
 // cost nothing, which is exactly the rule for both forms.
-bool digitsValue(std::string_view run, int base, std::uint32_t& value) {
+bool digitsValue(std::string_view run, int base, std::uint32_t& value)
+{
     const char* end = run.data() + run.size();
     auto [ptr, ec] = std::from_chars(run.data(), end, value, base);
     return ec == std::errc{} && ptr == end;
 }
 
-std::size_t hexPrefix(std::string_view s) {
+std::size_t hexPrefix(std::string_view s)
+{
     if (!s.empty() && (s[0] == '$' || s[0] == 'x' || s[0] == 'X'))
         return 1;
     if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
@@ -25,7 +27,8 @@ std::size_t hexPrefix(std::string_view s) {
 }
 
 // Eight hex digits are a 32-bit pattern: FFFFFFFF is -1.
-bool hexValue(std::string_view digits, std::int32_t& value) {
+bool hexValue(std::string_view digits, std::int32_t& value)
+{
     std::uint32_t bits = 0;
     if (!digitsValue(digits, 16, bits))
         return false;
@@ -33,7 +36,8 @@ bool hexValue(std::string_view digits, std::int32_t& value) {
     return true;
 }
 
-bool decimalValue(std::string_view s, std::int32_t& value) {
+bool decimalValue(std::string_view s, std::int32_t& value)
+{
     const bool negative = !s.empty() && s[0] == '-';
     if (!s.empty() && (s[0] == '+' || s[0] == '-'))
         s.remove_prefix(1);
@@ -44,7 +48,8 @@ bool decimalValue(std::string_view s, std::int32_t& value) {
     return true;
 }
 
-bool parse(std::string_view s, std::int32_t& value) {
+bool parse(std::string_view s, std::int32_t& value)
+{
     while (!s.empty() && s[0] == ' ')
         s.remove_prefix(1);
     const std::size_t prefix = hexPrefix(s);
@@ -53,7 +58,8 @@ bool parse(std::string_view s, std::int32_t& value) {
 
 } // namespace
 
-std::int32_t StrToInt(const std::string& text) {
+std::int32_t StrToInt(const std::string& text)
+{
     std::int32_t value = 0;
     if (!parse(text, value))
         throw ConvertError("'" + text + "' is not a valid integer value");

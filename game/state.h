@@ -18,16 +18,16 @@ inline constexpr int kKindCount = 5;
 inline constexpr int kAgeCount = 3;
 inline constexpr std::array<FishKind, kKindCount> kAllKinds{
     FishKind::Gold, FishKind::Rainbow, FishKind::Cat, FishKind::Fantail, FishKind::Angel};
-inline constexpr std::array<AgeClass, kAgeCount> kAllAges{
-    AgeClass::Baby, AgeClass::Young, AgeClass::Adult};
+inline constexpr std::array<AgeClass, kAgeCount> kAllAges{AgeClass::Baby, AgeClass::Young,
+                                                          AgeClass::Adult};
 
 struct KindInfo {
-    const char* label;      // column 0 of both grids
-    Extended price;         // pounds per adult, buying and selling alike
-    const char* priceText;  // shown as is, not formatted from `price`
-    std::int32_t breed;     // adults that breed one baby in a fed week
+    const char* label;     // column 0 of both grids
+    Extended price;        // pounds per adult, buying and selling alike
+    const char* priceText; // shown as is, not formatted from `price`
+    std::int32_t breed;    // adults that breed one baby in a fed week
     const char* breedText;
-    std::array<Extended, kAgeCount> ration;  // food units a week, by age class
+    std::array<Extended, kAgeCount> ration; // food units a week, by age class
 };
 
 inline constexpr std::array<KindInfo, kKindCount> KindTable{{
@@ -45,8 +45,8 @@ struct GameState {
     double money = 0.0;
     std::int32_t week = 0;
     bool fed = false;
-    double foodAmount = 0.0;  // as of the last computeFood
-    double foodCost = 0.0;    // as of the last computeFood
+    double foodAmount = 0.0; // as of the last computeFood
+    double foodCost = 0.0;   // as of the last computeFood
     std::string playerName;
 
     std::int32_t& count(FishKind k, AgeClass a)

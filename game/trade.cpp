@@ -29,8 +29,8 @@ constexpr const char* kNoRoomText = "You do not have room for this number of fis
 // A count held at 2147483647 can take no more fish: the money would go for nothing.
 bool roomFor(const GameState& state, FishKind kind, std::int32_t quantity)
 {
-    return quantity <= std::numeric_limits<std::int32_t>::max() -
-                           state.count(kind, AgeClass::Adult);
+    return quantity <=
+           std::numeric_limits<std::int32_t>::max() - state.count(kind, AgeClass::Adult);
 }
 
 } // namespace
@@ -62,7 +62,8 @@ void applySell(GameState& state, FishKind kind, std::int32_t remaining, double p
 
 bool buyAction(GameState& state, FishKind kind, Dialogs& dialogs)
 {
-    const std::int32_t quantity = StrToInt(dialogs.InputBox("Buy Fish", texts(kind).buyPrompt, "0"));
+    const std::int32_t quantity =
+        StrToInt(dialogs.InputBox("Buy Fish", texts(kind).buyPrompt, "0"));
     if (quantity < 0) {
         dialogs.ShowMessage("You can not buy a negative number of fish");
         return false;

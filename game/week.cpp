@@ -23,7 +23,8 @@ double stored(Extended total) { return static_cast<double>(total); }
 
 void computeFood(GameState& state)
 {
-    double total = stored(addKind(addKind(Extended(), state, FishKind::Gold), state, FishKind::Cat));
+    double total =
+        stored(addKind(addKind(Extended(), state, FishKind::Gold), state, FishKind::Cat));
     total = stored(addKind(addKind(total, state, FishKind::Angel), state, FishKind::Rainbow));
     total = stored(addKind(total, state, FishKind::Fantail));
     state.foodAmount = total;

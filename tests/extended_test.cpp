@@ -81,8 +81,8 @@ TEST(ExtendedMoney, FoodCostIsNearestDoubleToAmountOverTwenty)
 // that differs here means this machine reckons some figure differently.
 TEST(ExtendedMoney, StreamDigestIsTheX87s)
 {
-    EXPECT_EQ(corvale::testing::digest<corvale::testing::SoftArith>(
-                  corvale::testing::kDigestSeed, corvale::testing::kDigestCount),
+    EXPECT_EQ(corvale::testing::digest<corvale::testing::SoftArith>(corvale::testing::kDigestSeed,
+                                                                    corvale::testing::kDigestCount),
               corvale::testing::kX87Digest);
 }
 
@@ -97,20 +97,25 @@ TEST(ExtendedMoney, RoundingCornersAsTheX87HasThem)
         Extended got;
         Extended::X87 want;
     };
-    const Extended onePlus = Extended::fromX87(0x3FFF, 0x8000000000000001u);  // 1 + 2^-63
+    const Extended onePlus = Extended::fromX87(0x3FFF, 0x8000000000000001u); // 1 + 2^-63
     const Case cases[] = {
         // 65 places apart and the larger mantissa odd: the bits shifted out
         // must still pull the difference below the half-way point.
-        {"(1 + 2^-63) - 1.5 * 2^-65", onePlus - Extended::fromX87(0x3FBE, 0xC000000000000000u),
+        {"(1 + 2^-63) - 1.5 * 2^-65",
+         onePlus - Extended::fromX87(0x3FBE, 0xC000000000000000u),
          {0x3FFF, 0x8000000000000001u}},
-        {"(1 + 2^-63) + 2^-64, a tie to even", onePlus + Extended::fromX87(0x3FBF, 0x8000000000000000u),
+        {"(1 + 2^-63) + 2^-64, a tie to even",
+         onePlus + Extended::fromX87(0x3FBF, 0x8000000000000000u),
          {0x3FFF, 0x8000000000000002u}},
-        {"1 + 2^-64, a tie to even", Extended(1.0) + Extended::fromX87(0x3FBF, 0x8000000000000000u),
+        {"1 + 2^-64, a tie to even",
+         Extended(1.0) + Extended::fromX87(0x3FBF, 0x8000000000000000u),
          {0x3FFF, 0x8000000000000000u}},
         {"1.2 x 3", Extended(3) * kOnePointTwo, {0x4000, 0xE666666666666667u}},
         {"x - x is +0", Extended(-2.5) - Extended(-2.5), {0x0000, 0}},
         {"-0 + -0 is -0", Extended(-0.0) + Extended(-0.0), {0x8000, 0}},
-        {"the lowest int32", Extended(std::numeric_limits<std::int32_t>::min()), {0xC01E, 0x8000000000000000u}},
+        {"the lowest int32",
+         Extended(std::numeric_limits<std::int32_t>::min()),
+         {0xC01E, 0x8000000000000000u}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.got.toX87().signExponent, c.want.signExponent) << c.name;

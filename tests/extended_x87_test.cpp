@@ -102,11 +102,14 @@ TEST(ExtendedAgainstX87, FoodBillOfAnyStockMatches)
             for (auto& n : row)
                 n = static_cast<std::int32_t>(rng() >> (33 + rng() % 31));
         computeFood(state);
-        double total = static_cast<double>(kind(state, FishKind::Cat, kind(state, FishKind::Gold, 0)));
-        total = static_cast<double>(kind(state, FishKind::Rainbow, kind(state, FishKind::Angel, total)));
+        double total =
+            static_cast<double>(kind(state, FishKind::Cat, kind(state, FishKind::Gold, 0)));
+        total = static_cast<double>(
+            kind(state, FishKind::Rainbow, kind(state, FishKind::Angel, total)));
         total = static_cast<double>(kind(state, FishKind::Fantail, total));
         const double cost = static_cast<double>(total * X87Arith::from(kOneTwentieth));
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(state.foodAmount), std::bit_cast<std::uint64_t>(total));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(state.foodAmount),
+                  std::bit_cast<std::uint64_t>(total));
         ASSERT_EQ(std::bit_cast<std::uint64_t>(state.foodCost), std::bit_cast<std::uint64_t>(cost));
     }
 #else

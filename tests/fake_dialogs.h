@@ -16,8 +16,8 @@ public:
     // What the fake saw, one entry per dialog, e.g. "message: ...",
     // "input: Buy Fish | Buy How Many Gold Fish | 0", "confirm: ...".
     std::vector<std::string> transcript;
-    std::deque<std::string> inputs;       // answers to InputBox, in order
-    std::deque<ModalResult> confirms;     // answers to MessageDlg, in order
+    std::deque<std::string> inputs;   // answers to InputBox, in order
+    std::deque<ModalResult> confirms; // answers to MessageDlg, in order
     // Runs inside a dialog before it answers, to model the clock ticking
     // while a modal box is open.
     std::function<void()> whileOpen;

@@ -14,9 +14,9 @@ public:
 
     void weekCounted(const GameState& state) override
     {
-        dialogs.transcript.push_back(
-            "week counted: " + std::to_string(state.week) + ", gold adults " +
-            std::to_string(state.count(FishKind::Gold, AgeClass::Adult)));
+        dialogs.transcript.push_back("week counted: " + std::to_string(state.week) +
+                                     ", gold adults " +
+                                     std::to_string(state.count(FishKind::Gold, AgeClass::Adult)));
     }
     void starvationShown() override { dialogs.transcript.push_back("clock stops"); }
     void starvationRead() override { dialogs.transcript.push_back("clock starts"); }

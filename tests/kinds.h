@@ -13,7 +13,7 @@ struct KindRow {
     const char* priceText;
     int breed;
     const char* breedText;
-    std::array<double, 3> ration;  // baby, young, adult
+    std::array<double, 3> ration; // baby, young, adult
 };
 
 inline constexpr std::array<KindRow, 5> kKinds{{

@@ -25,11 +25,10 @@ void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.text; }
 
 class FloatToStrCase : public ::testing::TestWithParam<FloatCase> {};
 
-TEST_P(FloatToStrCase, WritesText) {
-    EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
-}
+TEST_P(FloatToStrCase, WritesText) { EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text); }
 
 // The figures the player sees, and where fixed turns to scientific.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Layout, FloatToStrCase, ::testing::Values(
     FloatCase{0.0, "0"},
     FloatCase{-0.0, "0"},
@@ -76,16 +75,19 @@ INSTANTIATE_TEST_SUITE_P(TwoStepRounding, FloatToStrCase, ::testing::Values(
     FloatCase{0.06459482471912395, "0.064594824719124"},
     // Exactly 5.0999233992819049967...E-7: one rounding gives 5.0999233992819E-7.
     FloatCase{5.099923399281905e-07, "5.09992339928191E-7"}));
+// clang-format on
 
-TEST(FloatToStr, NonFiniteGivesAWordNotACrash) {
+TEST(FloatToStr, NonFiniteGivesAWordNotACrash)
+{
     EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity()), "INF");
     EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity()), "-INF");
     EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), "NAN");
 }
 
-std::vector<std::int32_t> intSample() {
-    std::vector<std::int32_t> v = {kMin, kMin + 1, -1000000000, -999999999, -10, -9, -1,
-                                   0, 1, 9, 10, 999999999, 1000000000, kMax - 1, kMax};
+std::vector<std::int32_t> intSample()
+{
+    std::vector<std::int32_t> v = {kMin, kMin + 1, -1000000000, -999999999, -10,      -9,  -1, 0, 1,
+                                   9,    10,       999999999,   1000000000, kMax - 1, kMax};
     std::mt19937 gen(20261216);
     std::uniform_int_distribution<std::int32_t> any(kMin, kMax);
     for (int i = 0; i < 200000; ++i)
@@ -93,7 +95,8 @@ std::vector<std::int32_t> intSample() {
     return v;
 }
 
-TEST(IntToStr, PlainDigitsWithMinus) {
+TEST(IntToStr, PlainDigitsWithMinus)
+{
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(-7), "-7");
     EXPECT_EQ(IntToStr(kMax), "2147483647");
@@ -101,12 +104,14 @@ TEST(IntToStr, PlainDigitsWithMinus) {
 }
 
 // Counts shown through either function must read the same.
-TEST(FloatToStr, WholeNumbersMatchIntToStr) {
+TEST(FloatToStr, WholeNumbersMatchIntToStr)
+{
     for (std::int32_t x : intSample())
         ASSERT_EQ(FloatToStr(x), IntToStr(x)) << x;
 }
 
-TEST(StrToInt, ReadsBackIntToStr) {
+TEST(StrToInt, ReadsBackIntToStr)
+{
     for (std::int32_t x : intSample())
         ASSERT_EQ(StrToInt(IntToStr(x)), x) << x;
 }
@@ -120,10 +125,9 @@ void PrintTo(const Accepted& c, std::ostream* os) { *os << '"' << c.text << '"';
 
 class StrToIntAccepts : public ::testing::TestWithParam<Accepted> {};
 
-TEST_P(StrToIntAccepts, Value) {
-    EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
-}
+TEST_P(StrToIntAccepts, Value) { EXPECT_EQ(StrToInt(GetParam().text), GetParam().value); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Decimal, StrToIntAccepts, ::testing::Values(
     Accepted{"0", 0},
     Accepted{"7", 7},
@@ -161,10 +165,12 @@ INSTANTIATE_TEST_SUITE_P(Hex, StrToIntAccepts, ::testing::Values(
     Accepted{"$000000001", 1},
     Accepted{"0x00000000FFFFFFFE", -2},
     Accepted{"$" + std::string(253, '0') + "5", 5}));
+// clang-format on
 
 class StrToIntRefuses : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(StrToIntRefuses, WithTheTextAsTyped) {
+TEST_P(StrToIntRefuses, WithTheTextAsTyped)
+{
     const std::string& text = GetParam();
     try {
         StrToInt(text);
@@ -175,35 +181,43 @@ TEST_P(StrToIntRefuses, WithTheTextAsTyped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Blanks, StrToIntRefuses, ::testing::Values(
-    "", " ", "     ", "\t5", "5\t", "\n5", " \t5", "12 ", " 12 ", "1 2", "- 1", "$ 1",
-    "\xC2\xA0" "5"));
+INSTANTIATE_TEST_SUITE_P(Blanks, StrToIntRefuses,
+                         ::testing::Values("", " ", "     ", "\t5", "5\t", "\n5", " \t5", "12 ",
+                                           " 12 ", "1 2", "- 1", "$ 1",
+                                           "\xC2\xA0"
+                                           "5"));
 
-INSTANTIATE_TEST_SUITE_P(Signs, StrToIntRefuses, ::testing::Values(
-    "+", "-", "--1", "+-1", "-+1", "1-", "-$10", "+$10", "-0x10", "+x1", "-X1", "$-1", "$+1"));
+INSTANTIATE_TEST_SUITE_P(Signs, StrToIntRefuses,
+                         ::testing::Values("+", "-", "--1", "+-1", "-+1", "1-", "-$10", "+$10",
+                                           "-0x10", "+x1", "-X1", "$-1", "$+1"));
 
-INSTANTIATE_TEST_SUITE_P(Prefixes, StrToIntRefuses, ::testing::Values(
-    "$", "x", "X", "0x", "0X", "  $", "00x1", "0x$1", "$$1", "$x1", "x0x1", "$1G", "0xg", "12a",
-    "a12", "0b101", "$123456789", "x100000000", "0x" + std::string(253, '1')));
+INSTANTIATE_TEST_SUITE_P(Prefixes, StrToIntRefuses,
+                         ::testing::Values("$", "x", "X", "0x", "0X", "  $", "00x1", "0x$1", "$$1",
+                                           "$x1", "x0x1", "$1G", "0xg", "12a", "a12", "0b101",
+                                           "$123456789", "x100000000",
+                                           "0x" + std::string(253, '1')));
 
-INSTANTIATE_TEST_SUITE_P(Range, StrToIntRefuses, ::testing::Values(
-    "2147483648", "+2147483648", "-2147483649", "4294967296", "4294967295",
-    "99999999999999999999", "1" + std::string(254, '0')));
+INSTANTIATE_TEST_SUITE_P(Range, StrToIntRefuses,
+                         ::testing::Values("2147483648", "+2147483648", "-2147483649", "4294967296",
+                                           "4294967295", "99999999999999999999",
+                                           "1" + std::string(254, '0')));
 
-INSTANTIATE_TEST_SUITE_P(NotWhole, StrToIntRefuses, ::testing::Values(
-    "1.5", "1,000", "1_000", "1e3", "1E3", "\xC2\xA3" "5", "5\xC2\xA3",
-    "\xD9\xA3", "\xEF\xBC\x91", std::string("1\0", 2), std::string(254, '0') + "x"));
+INSTANTIATE_TEST_SUITE_P(NotWhole, StrToIntRefuses,
+                         ::testing::Values("1.5", "1,000", "1_000", "1e3", "1E3",
+                                           "\xC2\xA3"
+                                           "5",
+                                           "5\xC2\xA3", "\xD9\xA3", "\xEF\xBC\x91",
+                                           std::string("1\0", 2), std::string(254, '0') + "x"));
 
 class Separator : public ::testing::Test {
 protected:
     void TearDown() override { SetDecimalSeparator("."); }
 };
 
-TEST_F(Separator, IsThePointByDefault) {
-    EXPECT_EQ(DecimalSeparator(), ".");
-}
+TEST_F(Separator, IsThePointByDefault) { EXPECT_EQ(DecimalSeparator(), "."); }
 
-TEST_F(Separator, AppearsInFixedAndScientific) {
+TEST_F(Separator, AppearsInFixedAndScientific)
+{
     struct Case {
         const char* sep;
         double value;
@@ -215,10 +229,18 @@ TEST_F(Separator, AppearsInFixedAndScientific) {
         {",", 1.234e-6, "1,234E-6"},
         {",", 100, "100"},
         {",", 1e-5, "1E-5"},
-        {"\xD9\xAB", 98.8, "98\xD9\xAB" "8"},                 // U+066B, two bytes
-        {"\xD9\xAB", 1.0 / 3, "0\xD9\xAB" "333333333333333"},
-        {"\xE2\x8E\x96", -1.5e16, "-1\xE2\x8E\x96" "5E16"},   // U+2396, three bytes
-        {"\xF0\x9F\x90\x9F", 0.125, "0\xF0\x9F\x90\x9F" "125"}, // U+1F41F, four bytes
+        {"\xD9\xAB", 98.8,
+         "98\xD9\xAB"
+         "8"}, // U+066B, two bytes
+        {"\xD9\xAB", 1.0 / 3,
+         "0\xD9\xAB"
+         "333333333333333"},
+        {"\xE2\x8E\x96", -1.5e16,
+         "-1\xE2\x8E\x96"
+         "5E16"}, // U+2396, three bytes
+        {"\xF0\x9F\x90\x9F", 0.125,
+         "0\xF0\x9F\x90\x9F"
+         "125"}, // U+1F41F, four bytes
     };
     for (const Case& c : cases) {
         SetDecimalSeparator(c.sep);
@@ -226,10 +248,21 @@ TEST_F(Separator, AppearsInFixedAndScientific) {
     }
 }
 
-TEST_F(Separator, KeepsOnlyTheFirstCharacter) {
+TEST_F(Separator, KeepsOnlyTheFirstCharacter)
+{
     const std::pair<std::string, std::string> cases[] = {
-        {",", ","}, {",.", ","}, {"\xD9\xAB" ",", "\xD9\xAB"}, {"", "."},
-        {"\xD9", "."}, {"\x80", "."}, {"\xE2\x8E" ",", "."}, {"\xFF", "."},
+        {",", ","},
+        {",.", ","},
+        {"\xD9\xAB"
+         ",",
+         "\xD9\xAB"},
+        {"", "."},
+        {"\xD9", "."},
+        {"\x80", "."},
+        {"\xE2\x8E"
+         ",",
+         "."},
+        {"\xFF", "."},
     };
     for (const auto& [set, kept] : cases) {
         SetDecimalSeparator(set);

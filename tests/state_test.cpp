@@ -48,13 +48,11 @@ TEST(Counts, SaturateAtTheInt32EdgesInsteadOfWrapping)
 {
     constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
-    struct Case { std::int32_t a, b, sum, difference; } cases[] = {
-        {1, 2, 3, -1},
-        {max, 1, max, max - 1},
-        {max, max, max, 0},
-        {min, -1, min, min + 1},
-        {min, 1, min + 1, min},
-        {0, min, min, max},
+    struct Case {
+        std::int32_t a, b, sum, difference;
+    } cases[] = {
+        {1, 2, 3, -1},           {max, 1, max, max - 1}, {max, max, max, 0},
+        {min, -1, min, min + 1}, {min, 1, min + 1, min}, {0, min, min, max},
         {-5, max, max - 5, min},
     };
     for (const auto& c : cases) {

@@ -31,7 +31,7 @@ protected:
     {
         dialogs.whileOpen = [this] { dialogs.whileOpen = [this] { weekStep(state, clock); }; };
     }
-    FakeDialogs clock;  // hears the starvation message of that week
+    FakeDialogs clock; // hears the starvation message of that week
 
     bool buy(FishKind k, const std::string& answer, ModalResult confirm = mrYes)
     {
@@ -53,8 +53,9 @@ protected:
 TEST_F(Trade, BuyingFiveGoldfish)
 {
     EXPECT_TRUE(buy(FishKind::Gold, "5"));
-    EXPECT_EQ(dialogs.transcript, (Lines{"input: Buy Fish | Buy How Many Gold Fish | 0",
-                                         "confirm: Buy 5 Goldfish this will cost £6 Are you sure?"}));
+    EXPECT_EQ(dialogs.transcript,
+              (Lines{"input: Buy Fish | Buy How Many Gold Fish | 0",
+                     "confirm: Buy 5 Goldfish this will cost £6 Are you sure?"}));
     EXPECT_EQ(adults(FishKind::Gold), 5);
     EXPECT_EQ(state.money, 94.0);
 }
@@ -73,7 +74,10 @@ TEST_F(Trade, SellingTwoOfFiveAngelFish)
 
 TEST_F(Trade, EveryKindHasItsOwnPromptsAndConfirmations)
 {
-    struct Case { FishKind kind; Lines buy, sell; } cases[] = {
+    struct Case {
+        FishKind kind;
+        Lines buy, sell;
+    } cases[] = {
         {FishKind::Gold,
          {"input: Buy Fish | Buy How Many Gold Fish | 0",
           "confirm: Buy 2 Goldfish this will cost £2.4 Are you sure?"},
@@ -119,8 +123,9 @@ TEST_F(Trade, CancelAtThePromptTradesZeroFish)
     EXPECT_TRUE(buy(FishKind::Gold, "0"));
     EXPECT_TRUE(sell(FishKind::Gold, "0"));
     EXPECT_EQ(dialogs.transcript[1], "confirm: Buy 0 Goldfish this will cost £0 Are you sure?");
-    EXPECT_EQ(dialogs.transcript[3],
-              "confirm: Sell 0 Goldfish this will make you £0 You will have 5 Goldfish left, Are you sure?");
+    EXPECT_EQ(
+        dialogs.transcript[3],
+        "confirm: Sell 0 Goldfish this will make you £0 You will have 5 Goldfish left, Are you sure?");
     EXPECT_EQ(adults(FishKind::Gold), 5);
     EXPECT_EQ(state.money, 100.0);
 }
@@ -156,8 +161,13 @@ TEST_F(Trade, SellingEveryAdultLeavesNone)
 TEST_F(Trade, RefusalsAskNothingAndChangeNothing)
 {
     adults(FishKind::Rainbow) = 3;
-    struct Case { bool buying; FishKind kind; const char* answer; const char* refusal; } cases[] = {
-        {true, FishKind::Gold, "84", "You Cannot afford to buy this number of fish"},  // £100.80
+    struct Case {
+        bool buying;
+        FishKind kind;
+        const char* answer;
+        const char* refusal;
+    } cases[] = {
+        {true, FishKind::Gold, "84", "You Cannot afford to buy this number of fish"}, // £100.80
         {true, FishKind::Angel, "2147483647", "You Cannot afford to buy this number of fish"},
         {false, FishKind::Rainbow, "4", "You do not have this number of fish to sell!"},
         {false, FishKind::Gold, "1", "You do not have this number of fish to sell!"},
@@ -169,8 +179,8 @@ TEST_F(Trade, RefusalsAskNothingAndChangeNothing)
     for (const auto& c : cases) {
         dialogs.transcript.clear();
         dialogs.inputs = {c.answer};
-        const bool done = c.buying ? buyAction(state, c.kind, dialogs)
-                                   : sellAction(state, c.kind, dialogs);
+        const bool done =
+            c.buying ? buyAction(state, c.kind, dialogs) : sellAction(state, c.kind, dialogs);
         EXPECT_FALSE(done) << c.answer;
         ASSERT_EQ(dialogs.transcript.size(), 2u) << c.answer;
         EXPECT_EQ(dialogs.transcript[1], std::string("message: ") + c.refusal) << c.answer;
@@ -183,15 +193,18 @@ TEST_F(Trade, RefusalsAskNothingAndChangeNothing)
 
 TEST_F(Trade, HexadecimalQuantities)
 {
-    struct Case { const char* answer; std::int32_t quantity; } cases[] = {
-        {"$A", 10}, {"x1F", 31}, {"0x10", 16}, {"   7", 7}};
+    struct Case {
+        const char* answer;
+        std::int32_t quantity;
+    } cases[] = {{"$A", 10}, {"x1F", 31}, {"0x10", 16}, {"   7", 7}};
     std::int32_t total = 0;
     for (const auto& c : cases) {
         ASSERT_TRUE(buy(FishKind::Rainbow, c.answer)) << c.answer;
         total += c.quantity;
         EXPECT_EQ(adults(FishKind::Rainbow), total) << c.answer;
     }
-    EXPECT_EQ(dialogs.transcript[1], "confirm: Buy 10 Rainbow fish this will cost £15 Are you sure?");
+    EXPECT_EQ(dialogs.transcript[1],
+              "confirm: Buy 10 Rainbow fish this will cost £15 Are you sure?");
 }
 
 TEST_F(Trade, AnAnswerThatIsNotANumberEndsTheTradeUnchanged)
@@ -214,13 +227,13 @@ TEST_F(Trade, AnAnswerThatIsNotANumberEndsTheTradeUnchanged)
 TEST_F(Trade, APurchaseThatCannotBeKeptIsRefusedBeforeConfirming)
 {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    struct Case { std::int32_t adults; const char* answer; bool refused; } cases[] = {
-        {kMax, "1", true},
-        {kMax - 4, "5", true},
-        {kMax - 4, "4", false},
-        {kMax, "0", false},
-        {1, "2147483647", true},
-        {0, "2147483647", false},
+    struct Case {
+        std::int32_t adults;
+        const char* answer;
+        bool refused;
+    } cases[] = {
+        {kMax, "1", true},  {kMax - 4, "5", true},   {kMax - 4, "4", false},
+        {kMax, "0", false}, {1, "2147483647", true}, {0, "2147483647", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -247,7 +260,12 @@ TEST_F(Trade, APurchaseThatCannotBeKeptIsRefusedBeforeConfirming)
 TEST_F(Trade, AffordabilityIsAskedBeforeRoom)
 {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    struct Case { double money; std::int32_t adults; const char* answer; const char* refusal; };
+    struct Case {
+        double money;
+        std::int32_t adults;
+        const char* answer;
+        const char* refusal;
+    };
     const Case cases[] = {
         {100, 1, "2147483647", "You Cannot afford to buy this number of fish"},
         {100, kMax, "1000", "You Cannot afford to buy this number of fish"},
@@ -261,9 +279,8 @@ TEST_F(Trade, AffordabilityIsAskedBeforeRoom)
         dialogs.transcript.clear();
         EXPECT_FALSE(buy(FishKind::Gold, c.answer));
         dialogs.confirms.clear();
-        EXPECT_EQ(dialogs.transcript,
-                  (Lines{"input: Buy Fish | Buy How Many Gold Fish | 0",
-                         std::string("message: ") + c.refusal}));
+        EXPECT_EQ(dialogs.transcript, (Lines{"input: Buy Fish | Buy How Many Gold Fish | 0",
+                                             std::string("message: ") + c.refusal}));
         EXPECT_EQ(adults(FishKind::Gold), c.adults);
         EXPECT_EQ(state.money, c.money);
     }

@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-struct Row { std::int32_t baby, young, adult; };
+struct Row {
+    std::int32_t baby, young, adult;
+};
 
 Row row(const GameState& s, FishKind k)
 {
@@ -57,9 +59,15 @@ GameState started()
 // on 32-bit x86 and miss the double the game stores.
 double fifthOf(double ration)
 {
-    static constexpr std::array<std::array<double, 2>, 9> fifths{{
-        {0.25, 0.05}, {0.5, 0.1}, {0.75, 0.15}, {1, 0.2}, {1.25, 0.25},
-        {1.5, 0.3}, {2, 0.4}, {2.5, 0.5}, {4, 0.8}}};
+    static constexpr std::array<std::array<double, 2>, 9> fifths{{{0.25, 0.05},
+                                                                  {0.5, 0.1},
+                                                                  {0.75, 0.15},
+                                                                  {1, 0.2},
+                                                                  {1.25, 0.25},
+                                                                  {1.5, 0.3},
+                                                                  {2, 0.4},
+                                                                  {2.5, 0.5},
+                                                                  {4, 0.8}}};
     for (const auto& [r, fifth] : fifths)
         if (r == ration)
             return fifth;
@@ -99,7 +107,7 @@ TEST(ComputeFood, FullStockNeverWrapsNegative)
         r.fill(kMax);
     computeFood(state);
     EXPECT_EQ(state.foodAmount, 20.25 * kMax);  // one fish of every kind and age eats 20.25
-    EXPECT_EQ(state.foodCost, 2174327192.5875);  // the double nearest a twentieth of that
+    EXPECT_EQ(state.foodCost, 2174327192.5875); // the double nearest a twentieth of that
 }
 
 TEST(FeedFish, PaysOnceAWeekAndRefusesWhenShort)
@@ -132,7 +140,10 @@ TEST(FeedFish, PaysOnceAWeekAndRefusesWhenShort)
 
 TEST(GrowStock, AdultsBreedOneBabyPerBreedNumber)
 {
-    struct Case { FishKind kind; std::int32_t adults, born; } cases[] = {
+    struct Case {
+        FishKind kind;
+        std::int32_t adults, born;
+    } cases[] = {
         {FishKind::Gold, 5, 2},    {FishKind::Gold, 3, 1},    {FishKind::Gold, 1, 0},
         {FishKind::Rainbow, 7, 1}, {FishKind::Rainbow, 8, 2}, {FishKind::Cat, 5, 0},
         {FishKind::Cat, 12, 2},    {FishKind::Fantail, 7, 0}, {FishKind::Fantail, 17, 2},
@@ -188,7 +199,7 @@ TEST(WeekStep, AnUnfedWeekKillsEveryFishAndSaysSo)
     state.count(FishKind::Angel, AgeClass::Adult) = 12;
     state.playerName = "Ann";
     FakeDialogs dialogs;
-    for (int week = 2; week <= 3; ++week) {  // said again with no fish left to die
+    for (int week = 2; week <= 3; ++week) { // said again with no fish left to die
         weekStep(state, dialogs);
         EXPECT_EQ(state.week, week);
     }
@@ -208,7 +219,7 @@ TEST(WeekStep, FishBoughtAfterFeedingAreNotChargedThatWeek)
     FakeDialogs dialogs;
     computeFood(state);
     ASSERT_EQ(feedFish(state), FeedOutcome::Fed);
-    state.count(FishKind::Angel, AgeClass::Adult) = 100;  // bought after paying
+    state.count(FishKind::Angel, AgeClass::Adult) = 100; // bought after paying
     EXPECT_EQ(feedFish(state), FeedOutcome::None);
     EXPECT_EQ(state.money, 99.875);
     weekStep(state, dialogs);

@@ -23,8 +23,8 @@ enum class OpKind : std::uint8_t { MulCount, MulMoney, MulAny, Add, Sub, Narrow 
 struct Op {
     OpKind kind;
     std::int32_t count;
-    double a, b;        // doubles, for the rules' own operations
-    Extended x, y;      // extended operands, for the rounding paths
+    double a, b;   // doubles, for the rules' own operations
+    Extended x, y; // extended operands, for the rounding paths
 };
 
 // Everything an operation gives: the extended result and its rounding to double.
@@ -86,7 +86,11 @@ private:
     std::int32_t anyCount()
     {
         static constexpr std::array<std::int32_t, 6> edges{
-            0, 1, -1, 2, std::numeric_limits<std::int32_t>::max(),
+            0,
+            1,
+            -1,
+            2,
+            std::numeric_limits<std::int32_t>::max(),
             std::numeric_limits<std::int32_t>::min()};
         if (rng_() % 8 == 0)
             return edges[rng_() % edges.size()];
@@ -102,27 +106,36 @@ private:
     double anyDouble()
     {
         static constexpr double inf = std::numeric_limits<double>::infinity();
-        static constexpr std::array<double, 14> edges{
-            0.0, -0.0, inf, -inf, std::numeric_limits<double>::quiet_NaN(),
-            std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
-            std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
-            -std::numeric_limits<double>::max(), 1.0, 100.0, 2147483647.0, -2147483648.0};
+        static constexpr std::array<double, 14> edges{0.0,
+                                                      -0.0,
+                                                      inf,
+                                                      -inf,
+                                                      std::numeric_limits<double>::quiet_NaN(),
+                                                      std::numeric_limits<double>::denorm_min(),
+                                                      -std::numeric_limits<double>::denorm_min(),
+                                                      std::numeric_limits<double>::min(),
+                                                      std::numeric_limits<double>::max(),
+                                                      -std::numeric_limits<double>::max(),
+                                                      1.0,
+                                                      100.0,
+                                                      2147483647.0,
+                                                      -2147483648.0};
         switch (rng_() % 8) {
         case 0:
             return edges[rng_() % edges.size()];
         case 1:
-        case 2: {  // money as the shop holds it: a count at a price, mostly small
+        case 2: { // money as the shop holds it: a count at a price, mostly small
             // Drawn one after the other: the two operands of * may be worked
             // out in either order, and compilers for arm and x86 differ there.
             const Extended price = constant();
             const auto count = static_cast<std::int32_t>(bits(24));
             return static_cast<double>(Extended(count) * price);
         }
-        case 3: {  // a subnormal
+        case 3: { // a subnormal
             const std::uint64_t sign = coin() ? std::uint64_t{1} << 63 : 0;
             return std::bit_cast<double>(sign | (rng_() >> 12));
         }
-        default:  // any bit pattern: every exponent, the odd NaN
+        default: // any bit pattern: every exponent, the odd NaN
             return std::bit_cast<double>(rng_());
         }
     }
@@ -137,7 +150,7 @@ private:
             return ~std::uint64_t{0};
         case 1:
             return top | 1;
-        case 2:  // few bits set, so products and sums come out exact or on a tie
+        case 2: // few bits set, so products and sums come out exact or on a tie
             return top | (rng_() & rng_() & rng_() & rng_());
         default:
             return top | rng_();
@@ -158,16 +171,16 @@ private:
         if (rng_() % 4 == 0) {
             op.a = anyDouble();
             // Another double, or one a few places or a few binades away.
-            const auto near = std::bit_cast<std::uint64_t>(op.a) +
-                              (coin() ? bits(4) : bits(3) << 52);
+            const auto near =
+                std::bit_cast<std::uint64_t>(op.a) + (coin() ? bits(4) : bits(3) << 52);
             op.b = coin() ? anyDouble() : std::bit_cast<double>(near);
             op.x = Extended(op.a);
             op.y = Extended(op.b);
             return;
         }
         const int exponent = anyExponent();
-        const int gap = rng_() % 3 == 0 ? 62 + static_cast<int>(rng_() % 6)
-                                        : static_cast<int>(rng_() % 141);
+        const int gap =
+            rng_() % 3 == 0 ? 62 + static_cast<int>(rng_() % 6) : static_cast<int>(rng_() % 141);
         op.x = anyExtended(exponent);
         op.y = anyExtended(exponent - gap);
         if (coin())
@@ -196,7 +209,8 @@ private:
             // exponent keeps (11 bits for a normal one, more for a subnormal).
             const int drop = exponent >= -1022 ? 11 : std::min(63, -1011 - exponent);
             const std::uint64_t low = (std::uint64_t{1} << drop) - 1;
-            mantissa = (mantissa & ~low) | (std::uint64_t{1} << (drop - 1)) | (std::uint64_t{1} << 63);
+            mantissa =
+                (mantissa & ~low) | (std::uint64_t{1} << (drop - 1)) | (std::uint64_t{1} << 63);
         }
         const auto signExponent =
             static_cast<std::uint16_t>((coin() ? 0x8000 : 0) | (exponent + 16383));
@@ -219,8 +233,7 @@ struct SoftArith {
 
 // One operation through an arithmetic. NaNs compare by being NaN: the x87's
 // NaN patterns are not part of the shop's rules.
-template <class Arith>
-Outcome perform(const Op& op)
+template <class Arith> Outcome perform(const Op& op)
 {
     using T = typename Arith::T;
     T r{};
@@ -257,8 +270,7 @@ inline constexpr int kDigestCount = 1'000'000;
 inline constexpr std::uint64_t kX87Digest = 0x0AAA598CF0432577u;
 
 // FNV-1a over every outcome of the first `count` operations of the stream.
-template <class Arith>
-std::uint64_t digest(std::uint64_t seed, int count)
+template <class Arith> std::uint64_t digest(std::uint64_t seed, int count)
 {
     OpStream stream(seed);
     std::uint64_t h = 0xCBF29CE484222325u;

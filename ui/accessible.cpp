@@ -116,12 +116,11 @@ public:
         option.initFrom(field);
         option.lineWidth =
             field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-        const QRect area =
-            field->style()
-                ->subElementRect(QStyle::SE_LineEditContents, &option, field)
-                .marginsRemoved(field->textMargins());
+        const QRect area = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
         const QFontMetrics metrics(field->font());
-        constexpr int kInnerMargin = 2;  // the field's own gap before the text
+        constexpr int kInnerMargin = 2; // the field's own gap before the text
         int left = area.left() + kInnerMargin;
         const int width = metrics.horizontalAdvance(text);
         if (field->alignment() & Qt::AlignRight)
@@ -153,10 +152,7 @@ public:
     {
         replaceText(startOffset, endOffset, {});
     }
-    void insertText(int offset, const QString& text) override
-    {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
         QLineEdit* field = edit();

@@ -57,10 +57,7 @@ private:
 
 } // namespace
 
-QIcon appIcon()
-{
-    return QIcon(new FishIconEngine);
-}
+QIcon appIcon() { return QIcon(new FishIconEngine); }
 
 QIcon boxIcon()
 {

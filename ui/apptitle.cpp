@@ -15,9 +15,6 @@ QString titleFromPath(const QString& path)
     return stem.left(1) + stem.mid(1).toLower();
 }
 
-QString appTitle()
-{
-    return titleFromPath(QCoreApplication::arguments().value(0));
-}
+QString appTitle() { return titleFromPath(QCoreApplication::arguments().value(0)); }
 
 } // namespace corvale::ui

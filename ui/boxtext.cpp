@@ -14,10 +14,7 @@ namespace {
 // The message box width players are used to: half the screen, up to 500 px.
 constexpr int kUsualWidth = 500;
 
-int ceilPx(qreal length)
-{
-    return static_cast<int>(std::ceil(length));
-}
+int ceilPx(qreal length) { return static_cast<int>(std::ceil(length)); }
 
 } // namespace
 
@@ -80,10 +77,7 @@ QSize BoxText::minimumSizeHint() const
     return sizeHint();
 }
 
-bool BoxText::hasHeightForWidth() const
-{
-    return true;
-}
+bool BoxText::hasHeightForWidth() const { return true; }
 
 int BoxText::heightForWidth(int width) const
 {

@@ -72,8 +72,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::_Exit(1);
     }
     held().push_back({type, context.category ? context.category : "",
-                      context.file ? context.file : "",
-                      context.function ? context.function : "", context.line, text});
+                      context.file ? context.file : "", context.function ? context.function : "",
+                      context.line, text});
 }
 
 } // namespace

@@ -13,8 +13,7 @@ QString reportText(const std::string& message);
 void reportCurrentError();
 
 // Runs one handler; nothing it throws gets past here into Qt's event loop.
-template <class Handler>
-void guarded(Handler&& handler) noexcept
+template <class Handler> void guarded(Handler&& handler) noexcept
 {
     try {
         handler();

@@ -17,7 +17,7 @@ namespace corvale::ui {
 
 namespace {
 
-constexpr int kBand = 2;  // each of the two bands, in pixels
+constexpr int kBand = 2; // each of the two bands, in pixels
 
 double luminance(const QColor& colour)
 {

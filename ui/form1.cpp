@@ -44,35 +44,35 @@ TForm1::TForm1(Dialogs& dialogs)
 {
     // Made first, this is the main window: the boxes stay above it.
     setMainWindow(this);
-    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Money"),
-                      {32, 16, 60, 25}, 21);
+    Label1 =
+        addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Money"), {32, 16, 60, 25}, 21);
     Moneybox = addField(*this, QStringLiteral("Moneybox"), Label1, 96, 16);
-    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Week"),
-                      {216, 16, 52, 25}, 21);
+    Label3 =
+        addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Week"), {216, 16, 52, 25}, 21);
     Weekbox = addField(*this, QStringLiteral("Weekbox"), Label3, 280, 16);
-    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Fish"),
-                      {192, 64, 37, 25}, 21);
+    Label2 =
+        addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Fish"), {192, 64, 37, 25}, 21);
     Grid = new StringGrid(*this, QStringLiteral("Grid"), 4, true);
     Grid->setGeometry(48, 96, 329, 153);
     Grid->setAccessibleName(Label2->text());
     Label2->setBuddy(Grid);
     // In the two lines the caption was laid out in: "Amount of Food", "Eaten a Week".
-    Label4 = addLabel(*this, QStringLiteral("Label4"),
-                      QStringLiteral("Amount of Food   Eaten a Week"), {56, 272, 149, 50}, 21,
-                      QStringLiteral("Amount of Food"));
-    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Amount"),
-                      {40, 328, 68, 25}, 21);
+    Label4 =
+        addLabel(*this, QStringLiteral("Label4"), QStringLiteral("Amount of Food   Eaten a Week"),
+                 {56, 272, 149, 50}, 21, QStringLiteral("Amount of Food"));
+    Label5 =
+        addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Amount"), {40, 328, 68, 25}, 21);
     Foodbox = addField(*this, QStringLiteral("Foodbox"), Label5, 112, 328);
-    Label6 = addLabel(*this, QStringLiteral("Label6"), QStringLiteral("Cost"),
-                      {64, 360, 41, 25}, 21);
+    Label6 =
+        addLabel(*this, QStringLiteral("Label6"), QStringLiteral("Cost"), {64, 360, 41, 25}, 21);
     FoodCostbox = addField(*this, QStringLiteral("FoodCostbox"), Label6, 112, 360);
     Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Buy/Sell Fish"),
                         {240, 296, 129, 57});
-    Button2 = addButton(*this, QStringLiteral("Button2"), QStringLiteral("Feed"),
-                        {88, 400, 105, 41});
+    Button2 =
+        addButton(*this, QStringLiteral("Button2"), QStringLiteral("Feed"), {88, 400, 105, 41});
     Button2->setFont(sansFont(19, true));
-    BitBtn1 = addButton(*this, QStringLiteral("BitBtn1"), QStringLiteral("&Close"),
-                        {256, 384, 105, 49});
+    BitBtn1 =
+        addButton(*this, QStringLiteral("BitBtn1"), QStringLiteral("&Close"), {256, 384, 105, 49});
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     Timer1 = new TTimer(5000, this);
@@ -97,8 +97,7 @@ void TForm1::FormShow()
     Timer1->setEnabled(false);
     for (const char* text : kIntro)
         dialogs.ShowMessage(text);
-    state.playerName =
-        dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
+    state.playerName = dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
     setCaption(playerCaption(state));
     labelStock(*Grid);
     Grid->setColWidths({70, 80, 90, 80});

@@ -47,8 +47,8 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
 {
     Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Buy/Sell Fish"),
                       {224, 16, 185, 37}, 32);
-    Label5 = addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"),
-                      {224, 72, 60, 25}, 21);
+    Label5 =
+        addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"), {224, 72, 60, 25}, 21);
     Moneybox = addField(*this, QStringLiteral("Moneybox"), Label5, 288, 72);
     Grid2 = new StringGrid(*this, QStringLiteral("Grid2"), 6, false);
     Grid2->setGeometry(8, 128, 481, 153);
@@ -65,8 +65,8 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
                 [this, n] { guarded([this, n] { tradeClick(n); }); });
         trade[n] = button;
     }
-    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Back"),
-                        {280, 328, 129, 49});
+    Button1 =
+        addButton(*this, QStringLiteral("Button1"), QStringLiteral("Back"), {280, 328, 129, 49});
     Button1->setFont(sansFont(13));
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
 

@@ -34,7 +34,7 @@ public:
     StringGrid* Grid2;
     QLabel* Label2;
     QLabel* Label3;
-    std::array<QPushButton*, 10> trade{};  // Button2 ... Button11
+    std::array<QPushButton*, 10> trade{}; // Button2 ... Button11
     QPushButton* Button1;
 };
 

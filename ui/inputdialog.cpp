@@ -36,9 +36,6 @@ InputDialog::InputDialog(const QString& caption, const QString& prompt, const QS
     edit_->setFocus();
 }
 
-QString InputDialog::answer() const
-{
-    return result() == Accepted ? edit_->text() : def_;
-}
+QString InputDialog::answer() const { return result() == Accepted ? edit_->text() : def_; }
 
 } // namespace corvale::ui

@@ -12,10 +12,10 @@ class QWidget;
 
 namespace corvale::ui {
 
-inline const QColor kBlue{0, 0, 255};         // the windows' ground
-inline const QColor kAqua{0, 255, 255};       // header cells
-inline const QColor kHeaderText{0, 0, 0};     // on the header cells
-inline const QColor kCaptionText{255, 255, 255};  // labels on the blue ground
+inline const QColor kBlue{0, 0, 255};            // the windows' ground
+inline const QColor kAqua{0, 255, 255};          // header cells
+inline const QColor kHeaderText{0, 0, 0};        // on the header cells
+inline const QColor kCaptionText{255, 255, 255}; // labels on the blue ground
 
 // The nearest plain sans-serif at a height in pixels.
 QFont sansFont(int pixels, bool bold = false);

@@ -66,9 +66,6 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
     return dialog.answer().toStdString();
 }
 
-ModalResult QtDialogs::MessageDlg(const std::string& text)
-{
-    return ConfirmBox(qs(text)).ask();
-}
+ModalResult QtDialogs::MessageDlg(const std::string& text) { return ConfirmBox(qs(text)).ask(); }
 
 } // namespace corvale::ui

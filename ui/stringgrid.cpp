@@ -52,8 +52,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText,
-                                         QPalette::Highlight, QPalette::WindowText})
+        for (QPalette::ColorRole role :
+             {QPalette::Text, QPalette::HighlightedText, QPalette::Highlight, QPalette::WindowText})
             option->palette.setBrush(QPalette::Inactive, role,
                                      option->palette.brush(QPalette::Active, role));
     }

@@ -1,8 +1,8 @@
 #include "x11frame.h"
 
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -22,14 +22,9 @@ namespace {
 // how long a hung one may hold the game up.
 constexpr std::chrono::milliseconds kPatience{500};
 
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
-template <class Reply>
-Owned<Reply> own(Reply* reply)
-{
-    return Owned<Reply>(reply, &std::free);
-}
+template <class Reply> Owned<Reply> own(Reply* reply) { return Owned<Reply>(reply, &std::free); }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
@@ -42,8 +37,8 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
                                xcb_atom_t type)
 {
-    const auto reply = own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr));
+    const auto reply = own(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr));
     if (!reply || reply->format != 32 || reply->type != type)
         return {};
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -57,8 +52,7 @@ struct Atoms {
 const Atoms& atoms(xcb_connection_t* c)
 {
     static const Atoms names{atom(c, "_NET_SUPPORTING_WM_CHECK"), atom(c, "_NET_SUPPORTED"),
-                             atom(c, "_NET_REQUEST_FRAME_EXTENTS"),
-                             atom(c, "_NET_FRAME_EXTENTS")};
+                             atom(c, "_NET_REQUEST_FRAME_EXTENTS"), atom(c, "_NET_FRAME_EXTENTS")};
     return names;
 }
 
@@ -98,8 +92,8 @@ bool waitForExtents(xcb_connection_t* c, xcb_window_t window)
     for (;;) {
         while (const auto event = own(xcb_poll_for_event(c))) {
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                notify->window == window && notify->atom == atoms(c).extents)
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && notify->window == window &&
+                notify->atom == atoms(c).extents)
                 return true;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -68,8 +68,8 @@ int main(int argc, char* argv[])
         });
     } else {
         // The stock box, as the game's start-up and memory were first read against.
-        QMessageBox first(QMessageBox::NoIcon, kTitle, QStringLiteral("The first start-up message."),
-                          QMessageBox::Ok);
+        QMessageBox first(QMessageBox::NoIcon, kTitle,
+                          QStringLiteral("The first start-up message."), QMessageBox::Ok);
         first.exec();
         QObject::connect(&clock, &QTimer::timeout, [] {});
     }

@@ -177,7 +177,8 @@ private slots:
         game.tick();
         QCOMPARE(heard.said, (QStringList{"Fed", "Feed"}));
         game.tick();
-        QCOMPARE(game.dialogs.messages().back(), "You have not fed your fish so they are all DEAD!");
+        QCOMPARE(game.dialogs.messages().back(),
+                 "You have not fed your fish so they are all DEAD!");
         QCOMPARE(heard.said, (QStringList{"Fed", "Feed"}));
         // Paid again: a second notification comes into view as the first did.
         game.click(game.form1.Button2);
@@ -191,8 +192,8 @@ private slots:
         Game game;
         game.start("Ann [*] Lee");
         game.openTrade();
-        for (ui::TForm* form : {static_cast<ui::TForm*>(&game.form1),
-                                static_cast<ui::TForm*>(&game.form2)}) {
+        for (ui::TForm* form :
+             {static_cast<ui::TForm*>(&game.form1), static_cast<ui::TForm*>(&game.form2)}) {
             form->showMinimized();
             QTRY_VERIFY(form->isMinimized());
             QCOMPARE(face(form)->text(QAccessible::Name), "Corvale- Ann [*] Lee");
@@ -209,8 +210,8 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        for (QWidget* window : {static_cast<QWidget*>(&game.form1),
-                                static_cast<QWidget*>(&game.form2)}) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(&game.form1), static_cast<QWidget*>(&game.form2)}) {
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             QVERIFY(window->focusWidget());

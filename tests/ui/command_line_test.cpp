@@ -64,7 +64,7 @@ private slots:
     void terminal_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("display");  // empty: none at all
+        QTest::addColumn<QString>("display"); // empty: none at all
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");

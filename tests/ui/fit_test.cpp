@@ -73,9 +73,8 @@ private slots:
         game.form1.Weekbox->end(false);
         game.tick();
         game.openTrade();
-        const QList<QLineEdit*> fields{game.form1.Moneybox, game.form1.Weekbox,
-                                       game.form1.Foodbox, game.form1.FoodCostbox,
-                                       game.form2.Moneybox};
+        const QList<QLineEdit*> fields{game.form1.Moneybox, game.form1.Weekbox, game.form1.Foodbox,
+                                       game.form1.FoodCostbox, game.form2.Moneybox};
         for (QLineEdit* field : fields) {
             const QString name = field->window()->objectName() + "." + field->objectName();
             const QString text = field->text();

@@ -97,9 +97,9 @@ QRect placed(QWidget& form, QWidget& widget, QRect rect)
 QRect headerRect(QWidget& form, ui::StringGrid& grid, int column)
 {
     QHeaderView& header = *grid.horizontalHeader();
-    return placed(form, header,
-                  {header.sectionViewportPosition(column), 0, header.sectionSize(column),
-                   header.height()});
+    return placed(
+        form, header,
+        {header.sectionViewportPosition(column), 0, header.sectionSize(column), header.height()});
 }
 
 QRect cellRect(QWidget& form, ui::StringGrid& grid, int column, int row)
@@ -177,7 +177,8 @@ Crossing cross(const QImage& before, const QImage& after, QPoint edge, QPoint in
         if (it.value() > counts[c.face])
             c.face = it.key();
     for (int n = 0; n < 2; ++n) {
-        c.againstGround = std::min(c.againstGround, contrast(after.pixel(edge + n * inward), ground));
+        c.againstGround =
+            std::min(c.againstGround, contrast(after.pixel(edge + n * inward), ground));
         c.againstFace =
             std::min(c.againstFace, contrast(after.pixel(inside - (n + 1) * inward), c.face));
     }
@@ -234,7 +235,7 @@ private slots:
             const char* what;
             const QImage& image;
             QRect rect;
-            QColor fixedGround;  // invalid where the desktop chooses the ground
+            QColor fixedGround; // invalid where the desktop chooses the ground
         };
         const QColor desktop;
         const Case cases[] = {
@@ -254,11 +255,11 @@ private slots:
         for (const Case& c : cases) {
             const Patch patch = measure(c.image, c.rect);
             if (c.fixedGround.isValid() && patch.ground != c.fixedGround.rgb())
-                QFAIL(qPrintable(failed(QString("%1: ground %2").arg(c.what).arg(
-                    QColor(patch.ground).name()))));
+                QFAIL(qPrintable(
+                    failed(QString("%1: ground %2").arg(c.what).arg(QColor(patch.ground).name()))));
             if (c.fixedGround == ui::kAqua && patch.text != ui::kHeaderText.rgb())
-                QFAIL(qPrintable(failed(QString("%1: text %2").arg(c.what).arg(
-                    QColor(patch.text).name()))));
+                QFAIL(qPrintable(
+                    failed(QString("%1: text %2").arg(c.what).arg(QColor(patch.text).name()))));
             if (patch.textContrast < 4.5)
                 QFAIL(qPrintable(
                     failed(QString("%1: contrast %2").arg(c.what).arg(patch.textContrast))));
@@ -288,8 +289,9 @@ private slots:
             tradeOrder << button;
         tradeOrder << f2.Moneybox;
         const QList<QPair<QWidget*, QList<QWidget*>>> windows{
-            {&f1, {f1.Moneybox, f1.Grid, f1.BitBtn1, f1.Weekbox, f1.Button1, f1.Foodbox,
-                   f1.FoodCostbox, f1.Button2}},
+            {&f1,
+             {f1.Moneybox, f1.Grid, f1.BitBtn1, f1.Weekbox, f1.Button1, f1.Foodbox, f1.FoodCostbox,
+              f1.Button2}},
             {&f2, tradeOrder}};
         for (const auto& [window, order] : windows) {
             window->activateWindow();
@@ -327,9 +329,9 @@ private slots:
                                                   .arg(edge.y());
                         QVERIFY2(c.thickness >= 2,
                                  qPrintable(where + QString("ring %1 px").arg(c.thickness)));
-                        QVERIFY2(c.againstGround >= 3,
-                                 qPrintable(where + QString("%1:1 to the window")
-                                                        .arg(c.againstGround)));
+                        QVERIFY2(
+                            c.againstGround >= 3,
+                            qPrintable(where + QString("%1:1 to the window").arg(c.againstGround)));
                         QVERIFY2(c.againstFace >= 3,
                                  qPrintable(where + QString("%1:1 to the control's %2")
                                                         .arg(c.againstFace)
@@ -350,7 +352,8 @@ private slots:
         QVERIFY(!game.form1.windowIcon().isNull());
         const QIcon icon = game.form2.windowIcon();
         for (int size : {16, 32, 48, 96, 128, 256})
-            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
         const QImage fish = icon.pixmap(16, 16).toImage();
         QCOMPARE(fish.size(), QSize(16, 16));
         QCOMPARE(qAlpha(fish.pixel(0, 0)), 0);
@@ -386,10 +389,9 @@ private slots:
         const QList<QWidget*> windows{&game.form1, &game.form2};
         for (QWidget* window : windows)
             for (int size : {16, 32, 48, 96, 128, 256})
-                QVERIFY2(window->windowIcon().availableSizes().contains(QSize(size, size)),
-                         qPrintable(QStringLiteral("%1 at %2 px")
-                                        .arg(window->objectName())
-                                        .arg(size)));
+                QVERIFY2(
+                    window->windowIcon().availableSizes().contains(QSize(size, size)),
+                    qPrintable(QStringLiteral("%1 at %2 px").arg(window->objectName()).arg(size)));
         QMessageBox box;
         QCOMPARE(box.windowIcon().availableSizes(), small.availableSizes());
         QApplication::setWindowIcon(QIcon());

@@ -87,7 +87,10 @@ void leave(QWidget& box, Leave how)
 // A desktop whose dialogs order their buttons after the given layout.
 class ButtonOrderStyle : public QProxyStyle {
 public:
-    explicit ButtonOrderStyle(int layout) : QProxyStyle(QStyleFactory::create("Fusion")), layout_(layout) {}
+    explicit ButtonOrderStyle(int layout)
+        : QProxyStyle(QStyleFactory::create("Fusion")), layout_(layout)
+    {
+    }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override
     {
@@ -122,6 +125,7 @@ class PlatformTest : public QObject {
 private slots:
     void titleFromPath_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
         QTest::newRow("installed") << "games/corvale" << "corvale";
@@ -129,6 +133,7 @@ private slots:
         QTest::newRow("rest lower case") << "CORVALE" << "Corvale";
         QTest::newRow("first kept upper") << "./Corvale" << "Corvale";
         QTest::newRow("dot first") << ".hidden" << "";
+        // clang-format on
     }
     void titleFromPath()
     {
@@ -139,6 +144,7 @@ private slots:
 
     void reportText_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("letter") << "'a' is not a valid integer value"
@@ -148,6 +154,7 @@ private slots:
         QTest::newRow("comma sorts before") << "a," << "a,";
         QTest::newRow("slash sorts after") << "a/" << "a/.";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void reportText()
     {
@@ -160,6 +167,7 @@ private slots:
     // whole when it lies outside the Basic Multilingual Plane.
     void decimalPoint_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("decimalPoint");
         QTest::addColumn<QString>("separator");
         QTest::newRow("point") << "." << ".";
@@ -168,6 +176,7 @@ private slots:
         QTest::newRow("first only") << ",." << ",";
         QTest::newRow("arabic") << QString(QChar(0x066B)) << QString(QChar(0x066B));
         QTest::newRow("astral") << QString::fromUcs4(U"\U0001D7CE,") << QString::fromUcs4(U"\U0001D7CE");
+        // clang-format on
     }
     void decimalPoint()
     {
@@ -217,6 +226,7 @@ private slots:
 
     void inputBox_data()
     {
+        // clang-format off
         QTest::addColumn<Leave>("how");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("answer");
@@ -225,6 +235,7 @@ private slots:
         QTest::newRow("Esc gives default") << Leave::Esc << "Ann" << "Mr. Nobody";
         QTest::newRow("close box gives default") << Leave::CloseBox << "Ann" << "Mr. Nobody";
         QTest::newRow("Cancel gives default") << Leave::ClickNo << "Ann" << "Mr. Nobody";
+        // clang-format on
     }
     void inputBox()
     {
@@ -314,8 +325,7 @@ private slots:
             leave(box, Leave::Enter);
         });
         if (prompt) {
-            QCOMPARE(QtDialogs().InputBox("What is your name?", "What is your name?",
-                                          "Mr. Nobody"),
+            QCOMPARE(QtDialogs().InputBox("What is your name?", "What is your name?", "Mr. Nobody"),
                      "Mr. Nobody");
         } else {
             QCOMPARE(int(QtDialogs().MessageDlg("Buy 1 Catfish this will cost £2.5 Are you sure?")),
@@ -459,14 +469,14 @@ private slots:
         QCOMPARE(clock.clock().interval(), 300);
         QCOMPARE(clock.clock().timerType(), Qt::PreciseTimer);
         QTest::qWait(150);
-        clock.setEnabled(true);  // already running: the interval goes on
+        clock.setEnabled(true); // already running: the interval goes on
         QVERIFY(clock.clock().remainingTime() <= 160);
         clock.setEnabled(false);
         QVERIFY(!clock.Enabled());
         clock.setEnabled(false);
         QVERIFY(!clock.Enabled());
         QTest::qWait(20);
-        clock.setEnabled(true);  // off -> on: a fresh full interval
+        clock.setEnabled(true); // off -> on: a fresh full interval
         QVERIFY(clock.clock().remainingTime() > 250);
         QSignalSpy ticks(&clock, &TTimer::timeout);
         QVERIFY(ticks.wait(2000));

@@ -5,10 +5,10 @@
 
 #include <QTest>
 
-#define CORVALE_UI_TEST_MAIN(TestClass)                                        \
-    int main(int argc, char** argv)                                            \
-    {                                                                          \
-        corvale::ui::Application app(argc, argv);                              \
-        TestClass test;                                                        \
-        return QTest::qExec(&test, argc, argv);                                \
+#define CORVALE_UI_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        corvale::ui::Application app(argc, argv);                                                  \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -48,11 +48,13 @@ private slots:
     // into both captions.
     void startUp_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("caption");
         QTest::newRow("cancel keeps the default") << "Mr. Nobody" << "Corvale- Mr. Nobody";
         QTest::newRow("typed name") << "Ann" << "Corvale- Ann";
         QTest::newRow("empty name") << "" << "Corvale- ";
+        // clang-format on
     }
     void startUp()
     {
@@ -145,8 +147,7 @@ private slots:
         QCOMPARE(game.form1.Foodbox->text(), "0");
         QCOMPARE(game.form1.FoodCostbox->text(), "0");
         game.tick();
-        QCOMPARE(game.dialogs.messages(),
-                 (std::vector<std::string>{kStarvedText, kStarvedText}));
+        QCOMPARE(game.dialogs.messages(), (std::vector<std::string>{kStarvedText, kStarvedText}));
         QCOMPARE(game.form1.Weekbox->text(), "3");
     }
 
@@ -160,7 +161,7 @@ private slots:
         QTest::keyClick(game.form1.Button2, Qt::Key_Return);
         QCOMPARE(game.form1.Button2->text(), "Fed");
         QCOMPARE(game.form1.Moneybox->text(), "99.875");
-        game.click(game.form1.Button2);  // paid already: nothing more
+        game.click(game.form1.Button2); // paid already: nothing more
         QCOMPARE(game.form1.Moneybox->text(), "99.875");
         game.tick();
         QVERIFY(game.dialogs.transcript.empty());
@@ -178,9 +179,11 @@ private slots:
     {
         Game game;
         game.start();
-        const QStringList goldByWeek[] = {
-            {"2", "0", "5", "0"}, {"3", "0", "0", "5"}, {"4", "2", "0", "5"},
-            {"5", "2", "2", "5"}, {"6", "2", "2", "7"}};
+        const QStringList goldByWeek[] = {{"2", "0", "5", "0"},
+                                          {"3", "0", "0", "5"},
+                                          {"4", "2", "0", "5"},
+                                          {"5", "2", "2", "5"},
+                                          {"6", "2", "2", "7"}};
         for (const QStringList& expected : goldByWeek) {
             game.click(game.form1.Button2);
             QCOMPARE(game.form1.Button2->text(), "Fed");
@@ -254,6 +257,7 @@ private slots:
     // declined trade leaves the trade window's figures alone.
     void tradeButtons_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("prompt");
@@ -269,6 +273,7 @@ private slots:
         QTest::newRow("Button9") << "Button9" << "Sell Catfish" << "Sell How Many Catfish" << 3 << "6";
         QTest::newRow("Button10") << "Button10" << "Sell Fantail" << "Sell How Many Fantail Fish" << 4 << "6";
         QTest::newRow("Button11") << "Button11" << "Sell Angel Fish" << "Sell How Many Angel Fish" << 5 << "6";
+        // clang-format on
     }
     void tradeButtons()
     {
@@ -294,8 +299,8 @@ private slots:
         game.dialogs.confirms = {mrYes};
         game.click(trade);
         QCOMPARE(QString::fromStdString(game.dialogs.transcript.front()),
-                 (caption.startsWith("Buy") ? "input: Buy Fish | " : "input: Sell Fish | ") + prompt +
-                     " | 0");
+                 (caption.startsWith("Buy") ? "input: Buy Fish | " : "input: Sell Fish | ") +
+                     prompt + " | 0");
         QCOMPARE(game.tradeCell(3, row), adults);
     }
 
@@ -495,11 +500,11 @@ private slots:
         QCOMPARE(control->geometry(), rect);
     }
 
-
     // A screen reader hears each field by its label, each button by its
     // caption, and can read the grids cell by cell.
     void accessibleNames_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
@@ -514,6 +519,7 @@ private slots:
         QTest::newRow("trade Moneybox") << "Form2" << "Moneybox" << "Money";
         QTest::newRow("Back") << "Form2" << "Button1" << "Back";
         QTest::newRow("Buy Angel Fish") << "Form2" << "Button6" << "Buy Angel Fish";
+        // clang-format on
     }
     void accessibleNames()
     {

@@ -35,10 +35,7 @@ bool centred(QRect frame, QRect screen)
 
 // Whether the window system draws frames: an X display, which these tests
 // have with a window manager (tests/ui/under_openbox.py).
-bool framed()
-{
-    return QGuiApplication::platformName() == "xcb";
-}
+bool framed() { return QGuiApplication::platformName() == "xcb"; }
 
 // The outer frame as soon as the window manager has told it, read with no
 // wait for the window to settle.
@@ -167,8 +164,7 @@ void press(Qt::Key key)
         // A key that moves nothing leaves the focus where it was: wait, then read it.
         (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != focused; }, 1000);
     } else if (focused) {
-        QTest::keyClick(focused, key,
-                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(focused, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     }
 }
 
@@ -197,12 +193,13 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Form1") << "Form1"
-                               << QStringList{"Moneybox", "Grid", "BitBtn1", "Weekbox", "Button1",
-                                              "Foodbox", "FoodCostbox", "Button2"};
+                               << QStringList{"Moneybox", "Grid",    "BitBtn1",     "Weekbox",
+                                              "Button1",  "Foodbox", "FoodCostbox", "Button2"};
         QTest::newRow("Form2") << "Form2"
-                               << QStringList{"Button1", "Grid2", "Button2", "Button3", "Button4",
-                                              "Button5", "Button6", "Button7", "Button8", "Button9",
-                                              "Button10", "Button11", "Moneybox"};
+                               << QStringList{"Button1", "Grid2",   "Button2",  "Button3",
+                                              "Button4", "Button5", "Button6",  "Button7",
+                                              "Button8", "Button9", "Button10", "Button11",
+                                              "Moneybox"};
     }
     void keyboardOrder()
     {
@@ -280,9 +277,10 @@ private slots:
             right += widths[c] + 1;
         }
         QCOMPARE(grid.horizontalHeader()->height(), 25);
-        QVERIFY2(std::abs(grid.viewport()->width() - right) <= 1,
-                 qPrintable(QString("blank strip at the right: %1 px")
-                                .arg(grid.viewport()->width() - right)));
+        QVERIFY2(
+            std::abs(grid.viewport()->width() - right) <= 1,
+            qPrintable(
+                QString("blank strip at the right: %1 px").arg(grid.viewport()->width() - right)));
         QVERIFY2(std::abs(grid.viewport()->height() - 5 * 25) <= 1,
                  qPrintable(QString("blank strip at the bottom: %1 px")
                                 .arg(grid.viewport()->height() - 5 * 25)));
@@ -298,8 +296,8 @@ private slots:
         ui::StringGrid& grid = *game.form2.Grid2;
         for (FishKind kind : kAllKinds) {
             const int r = static_cast<int>(kind);
-            const QRect cells = grid.visualItemRect(grid.item(r, 0))
-                                    .united(grid.visualItemRect(grid.item(r, 5)));
+            const QRect cells =
+                grid.visualItemRect(grid.item(r, 0)).united(grid.visualItemRect(grid.item(r, 5)));
             const QRect row(grid.viewport()->mapTo(&game.form2, cells.topLeft()), cells.size());
             for (QPushButton* button : {game.form2.trade[r], game.form2.trade[r + 5]}) {
                 const QRect rect = button->geometry();
@@ -374,8 +372,12 @@ private slots:
             QCOMPARE(transient, owner ? owner->windowHandle() : nullptr);
             QVERIFY2(centred(frame, screen),
                      qPrintable(QString("box at %1,%2 %3x%4 on a %5x%6 screen")
-                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
-                                    .arg(frame.height()).arg(screen.width()).arg(screen.height())));
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
         }
     }
     // Each window stands at its fixed place, frame included, wherever that
@@ -401,8 +403,10 @@ private slots:
         QFETCH(QRect, at800x600);
         QFETCH(QRect, at800x800);
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-        const QMap<QString, QRect> places{{"1280x1024", fixed}, {"1024x768", fixed},
-                                          {"800x600", at800x600}, {"800x800", at800x800}};
+        const QMap<QString, QRect> places{{"1280x1024", fixed},
+                                          {"1024x768", fixed},
+                                          {"800x600", at800x600},
+                                          {"800x800", at800x800}};
         const QString size = QString("%1x%2").arg(screen.width()).arg(screen.height());
         if (!places.contains(size))
             QSKIP(qPrintable("no places known for a " + size + " screen"));
@@ -443,7 +447,8 @@ private slots:
                "147483647 Angel fish left, Are you sure?"
             << true;
         QTest::newRow("conversion error, two words")
-            << "error" << "'" + QString(60, u'9') + " 12' is not a valid integer value" << false;
+            << "error"
+            << "'" + QString(60, u'9') + " 12' is not a valid integer value" << false;
         for (int digits : {240, 255})
             QTest::newRow(qPrintable(QString("conversion error, %1 digits").arg(digits)))
                 << "error" << quoted(digits) << false;
@@ -462,14 +467,14 @@ private slots:
         QCOMPARE(seen.boxSpoken, want);
         QVERIFY2(seen.area.contains(seen.frame),
                  qPrintable(describe(seen.frame) + " not within " + describe(seen.area)));
-        QVERIFY2(seen.box.contains(seen.label),
-                 qPrintable("text at " + describe(seen.label) + " in a box of " +
-                            describe(seen.box)));
+        QVERIFY2(seen.box.contains(seen.label), qPrintable("text at " + describe(seen.label) +
+                                                           " in a box of " + describe(seen.box)));
         // However the lines are broken, the whole text leaves its ink.
         const double drawn = ink(seen.pixels, seen.ground, seen.pen);
         const double whole = inkOnOneLine(want, seen);
-        QVERIFY2(drawn >= 0.98 * whole,
-                 qPrintable(QString("the box draws %1 of the text's ink %2").arg(drawn).arg(whole)));
+        QVERIFY2(
+            drawn >= 0.98 * whole,
+            qPrintable(QString("the box draws %1 of the text's ink %2").arg(drawn).arg(whole)));
         // Where every word fits a line, the lines break at spaces only.
         if (ordinary)
             QCOMPARE(seen.pixels, seen.wordWrapped);
@@ -494,8 +499,8 @@ private slots:
                              ink(without.pixels, without.ground, without.pen);
         const double oneQuote = inkOnOneLine("'", with);
         QVERIFY2(quote >= 0.5 * oneQuote,
-                 qPrintable(QString("the quote adds %1 of ink, a quote has %2")
-                                .arg(quote).arg(oneQuote)));
+                 qPrintable(
+                     QString("the quote adds %1 of ink, a quote has %2").arg(quote).arg(oneQuote)));
     }
 };
 
