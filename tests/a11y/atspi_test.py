@@ -24,18 +24,10 @@ import warnings
 import atspi_view as view  # libatspi finds its bus only when first used
 from gi.repository import Atspi, GLib
 from world import World
+from texts import INTRO
 from xsession import STEP, Failed, Session
 
 WEEK = 5.0
-INTRO = [
-    "You are incharge of a fish shop you must attempt to make as much money as you can.",
-    "You must do this by breeding fish. There are 5 types of fish all cost different amounts "
-    "to buy, cost different amounts to feed and it takes different numbers of fish to start "
-    "breeding",
-    "Your fish will die if you do not feed them evey week.",
-    "You may buy or sell fish in the Buy/Sell fish page.",
-    "This game was made by Tovrek.",
-]
 # A quantity typed as one run of digits, too long for a line of its box.
 LONG = "9" * 240
 

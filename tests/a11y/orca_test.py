@@ -29,19 +29,11 @@ import time
 from Xlib import X, XK
 from Xlib.ext import xtest
 from world import World, other_orcas
+from texts import INTRO
 from xsession import STEP, Failed, Screen, Session
 
 MAIN = "Corvale- Mr. Nobody"
 NAME = "What is your name?"
-INTRO = [
-    "You are incharge of a fish shop you must attempt to make as much money as you can.",
-    "You must do this by breeding fish. There are 5 types of fish all cost different amounts "
-    "to buy, cost different amounts to feed and it takes different numbers of fish to start "
-    "breeding",
-    "Your fish will die if you do not feed them evey week.",
-    "You may buy or sell fish in the Buy/Sell fish page.",
-    "This game was made by Tovrek.",
-]
 STARVED = "You have not fed your fish so they are all DEAD!"
 TRADE_BUTTONS = ["Buy Gold Fish", "Buy Rainbow", "Buy Catfish", "Buy Fantail", "Buy Angel Fish",
                  "Sell Gold Fish", "Sell Rainbow", "Sell Catfish", "Sell Fantail",

@@ -41,6 +41,14 @@ struct Game {
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Buy/Sell Fish, as the player opens the trade window.
     void openTrade() { click(form1.Button1); }
+    // The window a test names: the main window as it starts, or the trade window opened.
+    QWidget& window(const QString& name)
+    {
+        if (name != "Form2")
+            return form1;
+        openTrade();
+        return form2;
+    }
     QPushButton* tradeButton(const char* name)
     {
         return form2.findChild<QPushButton*>(QString::fromLatin1(name));

@@ -207,11 +207,7 @@ private slots:
         QFETCH(QStringList, order);
         Game game;
         game.start();
-        QWidget* form = &game.form1;
-        if (window == "Form2") {
-            game.openTrade();
-            form = &game.form2;
-        }
+        QWidget* form = &game.window(window);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(focusedName(), order.front());
@@ -413,11 +409,7 @@ private slots:
         const QRect frame = places[size];
         Game game;
         game.start();
-        QWidget* form = &game.form1;
-        if (window == "Form2") {
-            game.openTrade();
-            form = &game.form2;
-        }
+        QWidget* form = &game.window(window);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QRect first = firstFrame(*form);
         QCOMPARE(describe(first), describe(frame));
