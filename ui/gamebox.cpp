@@ -75,8 +75,12 @@ private:
 // a long one wraps within the box rather than running past its edge.
 void showPlainText(QDialog& box)
 {
-    if (auto* message = qobject_cast<QMessageBox*>(&box))
+    // A message box wraps its text itself as it is shown, to a width it
+    // takes from the screen.
+    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
         message->setTextFormat(Qt::PlainText);
+        return;
+    }
     for (QLabel* label : box.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -100,14 +104,19 @@ void setMainWindow(QWidget* window)
 
 int runBox(QDialog& box)
 {
-    if (QWidget* owner = boxOwner())
+    if (QWidget* owner = boxOwner()) {
         box.setParent(owner, box.windowFlags() | Qt::Dialog);
+        // A window without an icon of its own takes its owner's, and the game
+        // windows' whole set is drawn afresh for every window that carries it.
+        box.setWindowIcon(QApplication::windowIcon());
+    }
     box.setWindowModality(Qt::ApplicationModal);
     showPlainText(box);
     // A box laid out by its layout takes its size before its native window is
     // made; made at the default size and shrunk afterwards, the window
-    // manager may hand the stale default size back.
-    if (box.layout() && !box.testAttribute(Qt::WA_Resized))
+    // manager may hand the stale default size back. A message box works out
+    // its own size, from its text and the screen, as it is shown.
+    if (box.layout() && !box.testAttribute(Qt::WA_Resized) && !qobject_cast<QMessageBox*>(&box))
         box.adjustSize();
     new Centring(box);
     return box.exec();
