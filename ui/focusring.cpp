@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace corvale::ui {
@@ -27,6 +28,8 @@ double luminance(const QColor& colour)
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
            0.0722 * channel(colour.blueF());
 }
+
+double ratio(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
 
 // What the control shows at its edges when it does not have the focus.
 QList<QColor> faces(const QWidget& control)
@@ -147,27 +150,33 @@ private:
 
 } // namespace
 
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrastRatio(const QColor& a, const QColor& b) { return ratio(luminance(a), luminance(b)); }
 
 QColor standingOut(const QList<QColor>& against)
 {
-    QColor best;
+    // The ring is placed again at every move of the focus, into each box and
+    // back: the greys' luminances are worked out once, the colours' once a call.
+    static const std::array<double, 256> greys = [] {
+        std::array<double, 256> all{};
+        for (int level = 0; level <= 255; ++level)
+            all[level] = luminance(QColor(level, level, level));
+        return all;
+    }();
+    QList<double> colours;
+    for (const QColor& colour : against)
+        colours.append(luminance(colour));
+    int best = 0;
     double bestLeast = 0;
     for (int level = 0; level <= 255; ++level) {
-        const QColor grey(level, level, level);
         double least = 21;
-        for (const QColor& colour : against)
-            least = std::min(least, contrastRatio(grey, colour));
+        for (double colour : colours)
+            least = std::min(least, ratio(greys[level], colour));
         if (least > bestLeast) {
             bestLeast = least;
-            best = grey;
+            best = level;
         }
     }
-    return best;
+    return QColor(best, best, best);
 }
 
 void installFocusRing()

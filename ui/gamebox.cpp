@@ -136,14 +136,19 @@ void setMainWindow(QWidget* window)
 
 int runBox(QDialog& box)
 {
-    if (QWidget* owner = boxOwner())
+    if (QWidget* owner = boxOwner()) {
         box.setParent(owner, box.windowFlags() | Qt::Dialog);
+        // A window without an icon of its own takes its owner's, and the game
+        // windows' whole set is drawn afresh for every window that carries it.
+        box.setWindowIcon(QApplication::windowIcon());
+    }
     box.setWindowModality(Qt::ApplicationModal);
     showPlainText(box);
     // A box laid out by its layout takes its size before its native window is
     // made; made at the default size and shrunk afterwards, the window
-    // manager may hand the stale default size back.
-    if (box.layout() && !box.testAttribute(Qt::WA_Resized))
+    // manager may hand the stale default size back. A message box works out
+    // its own size, from its text and the screen, as it is shown.
+    if (box.layout() && !box.testAttribute(Qt::WA_Resized) && !qobject_cast<QMessageBox*>(&box))
         box.adjustSize();
     new Centring(box);
     return box.exec();

@@ -90,6 +90,10 @@ QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int lef
 
 void setFigure(QLineEdit& field, const QString& text)
 {
+    // The same figure again changes nothing the player or a listener could
+    // tell, and setting it would draw the field again and tell it anew.
+    if (field.text() == text && field.cursorPosition() == 0 && !field.hasSelectedText())
+        return;
     field.setText(text);
     field.setCursorPosition(0);
 }

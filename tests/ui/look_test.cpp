@@ -4,6 +4,8 @@
 #include "appicon.h"
 #include "game.h"
 #include "look.h"
+#include "modal.h"
+#include "qtdialogs.h"
 #include "test_main.h"
 
 #include <QDir>
@@ -394,6 +396,16 @@ private slots:
                     qPrintable(QStringLiteral("%1 at %2 px").arg(window->objectName()).arg(size)));
         QMessageBox box;
         QCOMPARE(box.windowIcon().availableSizes(), small.availableSizes());
+        // A box the game puts up over its main window, which it belongs to,
+        // carries the light icon too, not the window's.
+        game.start();
+        QList<QSize> shown;
+        const auto watch = whenModalOpens([&](QWidget& message) {
+            shown = message.windowIcon().availableSizes();
+            static_cast<QDialog&>(message).accept();
+        });
+        ui::QtDialogs().ShowMessage("You have not fed your fish so they are all DEAD!");
+        QCOMPARE(shown, small.availableSizes());
         QApplication::setWindowIcon(QIcon());
     }
 };
