@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "accessible.h"
-#include "decimalpoint.h"
+#include "decimalseparator.h"
 #include "focusring.h"
 
 namespace corvale::ui {

@@ -5,7 +5,7 @@
 // through Qt's own frames (the event dispatch, a signal's emission) leaves Qt
 // in an undefined state, so every handler of the game's is guarded itself
 // (guarded() in errorreport.h) and nothing of the game's reaches Qt.
-#include "commandline.h"
+#include "displaywatch.h"
 
 #include <QApplication>
 

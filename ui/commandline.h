@@ -1,8 +1,7 @@
 #pragma once
 // What the game answers on the terminal. It takes no command line, but like
 // every desktop program it tells its usage and its version when asked, with
-// no display needed; and with no display to open it says so in one line
-// instead of the toolkit's advice about reinstalling.
+// no display needed.
 #include <optional>
 
 namespace corvale::ui {
@@ -11,17 +10,5 @@ namespace corvale::ui {
 // answer is printed), nothing when the game should start. Every other
 // argument is left alone.
 std::optional<int> answerCommandLine(int argc, char** argv);
-
-// Made before the window system starts: a failure to open the display then
-// ends the program with one line and status 1. The toolkit's messages are
-// held meanwhile, and passed on once opened() says the display is open.
-class DisplayWatch {
-public:
-    DisplayWatch();
-    ~DisplayWatch() { opened(); }
-    void opened();
-    DisplayWatch(const DisplayWatch&) = delete;
-    DisplayWatch& operator=(const DisplayWatch&) = delete;
-};
 
 } // namespace corvale::ui

@@ -1,11 +1,13 @@
 #include "form1.h"
 
 #include "accessible.h"
+#include "controls.h"
 #include "errorreport.h"
 #include "form2.h"
 #include "gamebox.h"
 #include "look.h"
 #include "numtext.h"
+#include "playercaption.h"
 #include "qstr.h"
 #include "stockgrid.h"
 #include "stringgrid.h"

@@ -1,9 +1,11 @@
 #include "form2.h"
 
+#include "controls.h"
 #include "errorreport.h"
 #include "form1.h"
 #include "look.h"
 #include "numtext.h"
+#include "playercaption.h"
 #include "qstr.h"
 #include "stockgrid.h"
 #include "stringgrid.h"

@@ -31,6 +31,4 @@ void showStock(StringGrid& grid, const GameState& state)
                          qs(IntToStr(state.count(kind, age))));
 }
 
-QString playerCaption(const GameState& state) { return qs("Corvale- " + state.playerName); }
-
 } // namespace corvale::ui

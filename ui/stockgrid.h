@@ -1,9 +1,7 @@
 #pragma once
 // The stock as both windows show it: a row for each kind, a column for each
-// age class, under the caption that names the player.
+// age class.
 #include "state.h"
-
-#include <QString>
 
 namespace corvale::ui {
 
@@ -13,7 +11,5 @@ class StringGrid;
 void labelStock(StringGrid& grid);
 // Every kind's count in each age class.
 void showStock(StringGrid& grid, const GameState& state);
-// "Corvale- " and the player's name: both windows' caption.
-QString playerCaption(const GameState& state);
 
 } // namespace corvale::ui

@@ -1,7 +1,7 @@
 // The layer over Qt: the three real dialogs, the error report, the
 // application title, the decimal separator and the week clock's switch.
 #include "apptitle.h"
-#include "decimalpoint.h"
+#include "decimalseparator.h"
 #include "errorreport.h"
 #include "modal.h"
 #include "numtext.h"
@@ -182,7 +182,7 @@ private slots:
     {
         QFETCH(QString, decimalPoint);
         QFETCH(QString, separator);
-        ui::useDecimalPoint(decimalPoint);
+        ui::useDecimalSeparator(decimalPoint);
         const QString written = QString::fromStdString(DecimalSeparator());
         ui::readDecimalSeparator();
         QCOMPARE(written, separator);

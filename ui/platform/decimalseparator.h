@@ -5,8 +5,8 @@
 
 namespace corvale::ui {
 
-// Hands a locale's decimal point, as Qt gives it, to the number conversions.
-void useDecimalPoint(const QString& decimalPoint);
+// Hands a locale's decimal separator, as Qt gives it, to the number conversions.
+void useDecimalSeparator(const QString& separator);
 // Hands the system locale's separator to the number conversions.
 void readDecimalSeparator();
 
