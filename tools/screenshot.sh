@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Redraws docs/screenshot.png from the real game: it runs under Xvfb, the start-up
-# dialogue is answered (every message with OK, the name prompt with its default),
-# Buy/Sell Fish opens the trade window, the two windows are set side by side and
-# the screen is captured. Run it after changing how either window looks.
+# Redraws docs/screenshot.png from the real game as a desktop shows it: it runs
+# under Xvfb with a window manager (openbox), which draws each window's frame,
+# title and icon; the start-up dialogue is answered (every message with OK, the
+# name prompt with its default), Buy/Sell Fish opens the trade window, the two
+# windows are set side by side, frames included, and the screen is captured.
+# Run it after changing how either window looks.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-pkg"
 out="$top/docs/screenshot.png"
 # The rest runs again inside a private session: a screen of its own, with a
-# runtime folder and session bus as on a desktop.
+# runtime folder, session bus and window manager as on a desktop.
 if [ "${1:-}" != --in-session ]; then
   "$top/tools/install-deps.sh" build docs
   "$top/tools/build.sh" build-pkg corvale >/dev/null
   export PYTHONPATH="$top/pylib${PYTHONPATH:+:$PYTHONPATH}"
   # Debian's python3, which has python3-xlib, whatever python3 comes first on PATH.
-  exec /usr/bin/python3 -m xsession --size 1440x720x24 --xvfb-arg=-wr -- "$0" --in-session
+  exec /usr/bin/python3 -m xsession --window-manager --size 1440x720x24 --xvfb-arg=-wr -- "$0" --in-session
 fi
 
 work=$(mktemp -d)
@@ -54,13 +56,38 @@ xdotool mousemove --window "$main" 304 324 click 1
 trade=$(wait_window 'Corvale- Mr. Nobody' "$main")
 xdotool mousemove 0 0
 
+# Each window's outer frame, as NAME_X, NAME_Y, NAME_WIDTH and NAME_HEIGHT:
+# the window's own area and the frame the window manager drew round it.
+frame() {
+  local name=$1 id=$2 left right top bottom X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  eval "${name}_X=$((X - left)) ${name}_Y=$((Y - top))"
+  eval "${name}_WIDTH=$((WIDTH + left + right)) ${name}_HEIGHT=$((HEIGHT + top + bottom))"
+}
+# Moves window $2 until its frame's corner stands at ($3, $4); the window
+# manager reads a move by the window's gravity, so the first may be off by the frame.
+place() {
+  local name=$1 id=$2 x=$3 y=$4 fx fy
+  for _ in 1 2 3; do
+    frame "$name" "$id"
+    fx=${name}_X fy=${name}_Y
+    [ "${!fx}" -eq "$x" ] && [ "${!fy}" -eq "$y" ] && return
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y)=')"
+    xdotool windowmove --sync "$id" $((X + x - ${!fx})) $((Y + y - ${!fy}))
+    sleep 0.2
+  done
+  frame "$name" "$id"
+}
+
 gap=12
-eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
-eval "$(xdotool getwindowgeometry --shell "$trade" | sed 's/^/trade_/')"
-xdotool windowmove --sync "$main" "$gap" "$gap"
-xdotool windowmove --sync "$trade" $((gap + main_WIDTH + gap)) "$gap"
-sleep 1  # let both windows repaint after the move
-width=$((gap + main_WIDTH + gap + trade_WIDTH + gap))
+place main "$main" "$gap" "$gap"
+place trade "$trade" $((main_X + main_WIDTH + gap)) "$gap"
+# The trade window active, as a player who has just opened it sees it; then
+# both repainted after the moves.
+xdotool windowactivate --sync "$trade"
+sleep 1
+width=$((trade_X + trade_WIDTH + gap))
 height=$((gap + (main_HEIGHT > trade_HEIGHT ? main_HEIGHT : trade_HEIGHT) + gap))
 import -window root -crop "${width}x${height}+0+0" +repage "$work/shot.png"
 mkdir -p "$(dirname "$out")"
