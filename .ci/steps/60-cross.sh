@@ -4,7 +4,7 @@
 # its window tests (offscreen) and its start-up on Xvfb, and its package,
 # built, linted, its Depends resolved against arm64's archive and the
 # packaged game started. arm64 is added to dpkg's architectures for its Qt
-# (tools/deps/cross-arm64.txt), and stays added; see the README.
+# (tools/deps/cross-arm64.txt), and stays added; see docs/architectures.md.
 # In the fresh root (tools/fresh-check.sh) only arm64's rules and game run,
 # without the package: that proves the install lists from nothing, and all
 # of it a second time would not fit in CI's hour.
