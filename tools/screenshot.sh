@@ -68,7 +68,7 @@ frame() {
 # Moves window $2 until its frame's corner stands at ($3, $4); the window
 # manager reads a move by the window's gravity, so the first may be off by the frame.
 place() {
-  local name=$1 id=$2 x=$3 y=$4 fx fy
+  local name=$1 id=$2 x=$3 y=$4 fx fy X Y
   for _ in 1 2 3; do
     frame "$name" "$id"
     fx=${name}_X fy=${name}_Y
