@@ -2,7 +2,7 @@
 """Plays the game with the keyboard alone while the real Orca screen reader
 listens, and checks what Orca says at every step a blind player depends on.
 
-    PYTHONPATH=pylib tests/a11y/orca_test.py PATH-TO-CORVALE [--transcript FILE]
+    PYTHONPATH=pylib tests/a11y/orca_test.py PATH-TO-CORVALE
 
 Everything runs in a private world that is taken down again by process id:
 its own Xvfb, session bus, accessibility bus, speech-dispatcher (speaking to
@@ -218,7 +218,6 @@ def play(p, s, app):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("game")
-    ap.add_argument("--transcript", help="also write every spoken line to this file")
     args = ap.parse_args()
     game_path = os.path.abspath(args.game)
     if not os.access(game_path, os.X_OK):
@@ -255,9 +254,6 @@ def main():
             speech.poll()
             errors = {name: world.log(name) for name in ("game.err", "orca.err")}
         transcript = [f"{t:7.2f}  {line}" for t, line in speech.timed]
-    if args.transcript:
-        with open(args.transcript, "w") as f:
-            f.write("\n".join(transcript) + "\n")
     print("\n".join(transcript))
     if session.stragglers:
         print("ended by pid after the run: " + ", ".join(dict.fromkeys(session.stragglers)))

@@ -7,6 +7,9 @@ while the week clock runs. After every action it reads what a player sees
     PYTHONPATH=pylib tests/soak/soak.py       # 5 minutes, the sanitizer build in build-asan
     PYTHONPATH=pylib tests/soak/soak.py --seconds 60 --seed 7 --game path/to/corvale
 
+Every run prints its seed; --seed makes the same random choices again, to
+follow up a failure (the clock's weeks may still fall elsewhere).
+
 Passes when the game never crashes, the sanitizers stay silent, no count shown
 is negative, the money moves only by confirmed trades and paid food, and a
 final Close ends the game with status 0. What else it sees differ from the
@@ -57,8 +60,6 @@ class Soak:
         self.name = None
         self.booked = 0.0             # what the last answer put in the book
         self.booked_sale = 0.0        # the proceeds of a sale just answered Yes
-        self.verbose = False
-        self.t0 = time.monotonic()
 
     # -- what the player sees -------------------------------------------------
 
@@ -128,8 +129,6 @@ class Soak:
         self.money = value  # one fault, not a cascade of them
 
     def check_week(self, text):
-        if text != str(self.last_week):
-            self.trace(f"week {text}")
         if not re.fullmatch(r"\d+", text):
             self.mismatch(f"week box shows {text!r}")
             return
@@ -168,10 +167,6 @@ class Soak:
             time.sleep(0.05)
         return False
 
-    def trace(self, text):
-        if self.verbose:
-            print(f"  {time.monotonic() - self.t0:7.2f} {text}", flush=True)
-
     def answer(self, d):
         """Answers the newest dialog the way a player might; checks what it says."""
         self.dialogs += 1
@@ -184,7 +179,6 @@ class Soak:
             how = self.answer_confirm(d)
         else:
             how = self.answer_message(d, just_sold)
-        self.trace(f"'{d.title}': {d.text()[:60]!r} -> {how}")
         if not self.settle(d):
             # One more try the plain way before calling it a fault; a yes
             # that did not land is taken back from the book.
@@ -301,7 +295,6 @@ class Soak:
                 [("trade", "close box"), ("main", feed), ("main", "Buy/Sell Fish")]
         where, what = self.rng.choice(choices)
         self.actions += 1
-        self.trace(f"{where}: {what}")
         if what == "wait":
             time.sleep(self.rng.uniform(0.5, 7.0))
             return ()
@@ -400,7 +393,6 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--seconds", type=float, default=300)
     ap.add_argument("--seed", type=int)
-    ap.add_argument("--verbose", action="store_true", help="print every action")
     ap.add_argument("--strict", action="store_true",
                     help="fail on mismatches with the rules too, not only on faults")
     ap.add_argument("--game", default=os.path.join(ROOT, "build-asan", "ui", "corvale"))
@@ -431,7 +423,6 @@ def main():
         try:
             game = view.Game(proc.pid)
             soak = Soak(game, screen, proc, random.Random(seed), time.monotonic() + args.seconds)
-            soak.verbose = args.verbose
             soak.run()
             if proc.poll() is None:
                 soak.finish()
