@@ -47,7 +47,7 @@ case $tree in
     arch=${tree#build-cross/}
     arch=${arch%/*}
     toolchain="$top/cmake/cross/$arch.cmake"
-    grep -qs CORVALE_CROSS_TRIPLET "$toolchain" ||
+    grep -qs "^set(CORVALE_CROSS_TRIPLET " "$toolchain" ||
       { echo "no cmake/cross/$arch.cmake to cross-build for $arch" >&2; exit 2; }
     case $tree in
       */gtest)
