@@ -23,7 +23,7 @@ way a window manager would.
 
 As a command, it runs one program in a session and gives back its status:
 
-    python3 -m xsession [--size WxHxD] [--xvfb-arg ARG] -- COMMAND [ARG ...]
+    python3 -m xsession [--window-manager] [--size WxHxD] [--xvfb-arg ARG] -- COMMAND [ARG ...]
 """
 import argparse
 import os
@@ -451,6 +451,7 @@ def run(command, **session):
 def main(argv=None):
     ap = argparse.ArgumentParser(prog="python3 -m xsession",
                                  description="Runs a command in a private X session.")
+    ap.add_argument("--window-manager", action="store_true", help="under openbox")
     ap.add_argument("--size", default="1280x1024x24")
     ap.add_argument("--xvfb-arg", action="append", default=[], metavar="ARG")
     ap.add_argument("command", nargs=argparse.REMAINDER)
@@ -458,7 +459,8 @@ def main(argv=None):
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
     if not command:
         ap.error("no command given")
-    return run(command, size=args.size, xvfb_args=args.xvfb_arg)
+    return run(command, size=args.size, window_manager=args.window_manager,
+               xvfb_args=args.xvfb_arg)
 
 
 if __name__ == "__main__":
