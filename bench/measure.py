@@ -24,10 +24,11 @@ import subprocess
 import sys
 import time
 
+import texts
 from xsession import Failed, Screen, Session, now_ns
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-STARTUP_DIALOGS = 6   # five start-up messages and the name prompt
+STARTUP_DIALOGS = len(texts.INTRO) + 1   # the start-up messages and the name prompt
 FLOOR_DIALOGS = 1
 WEEK_NS = 5_000_000_000
 # Where the Buy/Sell Fish button sits in the main window's inner area.

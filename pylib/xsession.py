@@ -287,7 +287,8 @@ class Session:
 
 
 class Screen:
-    """Listens for top-level windows being created, mapped and unmapped."""
+    """Listens for top-level windows being mapped and unmapped, finds them by
+    title, and types, clicks and closes them as a player would."""
 
     def __init__(self, name):
         self.d = connect(name)
@@ -361,6 +362,36 @@ class Screen:
     def windows_of(self, pid):
         return [w for w in self.mapped.values() if self.pid_of(w) == pid]
 
+    def titled(self, pid, title):
+        """pid's windows on screen with this title, oldest first."""
+        self.drain()
+        return [w for w in self.windows_of(pid) if self.title(w) == title]
+
+    def window(self, proc, title, timeout=STEP):
+        """The newest of proc's windows titled `title`, once there is one."""
+        deadline = time.monotonic() + timeout
+        while True:
+            if proc.poll() is not None:
+                raise Failed(f"the game ended with status {proc.returncode} "
+                             f"while waiting for {title!r}")
+            found = self.titled(proc.pid, title)
+            if found:
+                return found[-1]
+            if time.monotonic() > deadline:
+                shown = [self.title(w) for w in self.windows_of(proc.pid)]
+                raise Failed(f"no window titled {title!r}; shown: {shown}")
+            time.sleep(0.05)
+
+    def gone(self, win, timeout=STEP):
+        """Waits until `win` has left the screen."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.drain()
+            if win.id not in self.mapped:
+                return
+            time.sleep(0.05)
+        raise Failed(f"window {self.title(win)!r} stayed open")
+
     def focus(self, win):
         try:
             win.set_input_focus(X.RevertToParent, X.CurrentTime)
@@ -368,12 +399,16 @@ class Screen:
         except xerror.XError:
             pass
 
-    def key(self, win, name):
-        """Focuses `win` and types the key called `name` (an X keysym name)."""
+    def key(self, win, name, shift=False):
+        """Focuses `win` and types the key called `name` (an X keysym name),
+        with Shift held down if asked."""
         self.focus(win)
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
-        xtest.fake_input(self.d, X.KeyPress, code)
-        xtest.fake_input(self.d, X.KeyRelease, code)
+        names = ["Shift_L"] * shift + [name]
+        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
+        for code in codes:
+            xtest.fake_input(self.d, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.d, X.KeyRelease, code)
         self.d.sync()
 
     def click(self, win, x, y):

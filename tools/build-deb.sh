@@ -35,7 +35,6 @@ debs=("$build"/corvale_*_"$arch".deb)
 echo "built ${debs[0]}"
 
 if [ -n "$install" ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get install -y --no-install-recommends "${debs[0]}"
+  . "$top/tools/apt.sh"
+  apt_get install -y --no-install-recommends "${debs[0]}"
 fi

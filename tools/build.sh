@@ -10,6 +10,12 @@
 #   build-pkg    Release with Debian's hardening flags, to /usr/games, for the package
 #                                                       tools/build-deb.sh, tools/screenshot.sh
 #   build-pkg-ARCH  the same cross-built for ARCH       tools/build-deb.sh --arch ARCH
+#   build-cross/ARCH/gtest  GoogleTest built for ARCH   tools/cross-test.sh
+#   build-cross/ARCH/rules  the rules tests for ARCH    tools/cross-test.sh ARCH
+#   build-cross/ARCH/game   the same with the game and its window tests
+#                                                       tools/cross-test.sh --game ARCH
+# ARCH is an architecture of cmake/cross/. A build-cross tree of the project
+# builds its architecture's GoogleTest tree first.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 tree=${1:-}
@@ -37,7 +43,37 @@ case $tree in
               -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)"
               -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)"
               -DCMAKE_STRIP="$top/packaging/strip.sh" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON) ;;
-  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg[-ARCH] [TARGET ...]" >&2; exit 2 ;;
+  build-cross/*/gtest | build-cross/*/rules | build-cross/*/game)
+    arch=${tree#build-cross/}
+    arch=${arch%/*}
+    toolchain="$top/cmake/cross/$arch.cmake"
+    grep -qs "^set(CORVALE_CROSS_TRIPLET " "$toolchain" ||
+      { echo "no cmake/cross/$arch.cmake to cross-build for $arch" >&2; exit 2; }
+    case $tree in
+      */gtest)
+        # GoogleTest as Debian ships it (libgtest-dev is built from the same
+        # sources), installed into its tree; built again only when the
+        # googletest package changes.
+        build="$top/$tree" version=$(dpkg-query -W -f='${Version}' googletest)
+        [ "$(cat "$build/installed/googletest-version" 2>/dev/null)" = "$version" ] && exit 0
+        rm -rf "$build"
+        cmake -S /usr/src/googletest -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$build/installed" \
+          -DBUILD_GMOCK=OFF >/dev/null
+        cmake --build "$build" -j "$(nproc)" >/dev/null
+        cmake --install "$build" >/dev/null
+        echo "$version" >"$build/installed/googletest-version"
+        exit 0 ;;
+      */rules) ui=OFF ;;
+      */game) ui=ON ;;
+    esac
+    "$0" "build-cross/$arch/gtest"
+    options+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr
+              -DCORVALE_BUILD_UI=$ui -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=OFF
+              -DGTest_DIR="$top/build-cross/$arch/gtest/installed/lib/cmake/GTest") ;;
+  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg[-ARCH]|build-cross/ARCH/{gtest,rules,game}" \
+          "[TARGET ...]" >&2
+     exit 2 ;;
 esac
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done

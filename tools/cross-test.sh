@@ -8,18 +8,20 @@
 # own Qt, which it installs from Debian after `dpkg --add-architecture`
 # (tools/deps/cross-ARCH.txt); the window tests run offscreen under qemu, and
 # the game's start-up on Xvfb through a qemu prefix.
-# Each architecture builds in build-cross/ARCH/: GoogleTest from Debian's own
-# sources (once, again when the googletest package changes), then the project.
-# Prints each stage's time; any build error or failing test fails the script.
+# Each architecture builds through tools/build.sh: GoogleTest from Debian's own
+# sources in build-cross/ARCH/gtest (once, again when the googletest package
+# changes), then the project in build-cross/ARCH/rules, or with --game in
+# build-cross/ARCH/game. Prints each stage's time; any build error or failing
+# test fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 known=$(cd "$top/cmake/cross" && ls ./*.cmake | sed -e 's|^\./||' -e 's|\.cmake$||' | grep -vxE 'linux|emulator')
 
-game=OFF
+game=""
 arches=()
 for arg in "$@"; do
   case $arg in
-    --game) game=ON ;;
+    --game) game=1 ;;
     all) mapfile -t -O "${#arches[@]}" arches <<<"$known" ;;
     -*) echo "unknown option $arg" >&2; exit 2 ;;
     *) grep -qx -- "$arg" <<<"$known" || { echo "no cmake/cross/$arg.cmake; known: $(echo $known)" >&2; exit 2; }
@@ -29,7 +31,7 @@ done
 [ ${#arches[@]} -gt 0 ] || { echo "usage: $0 [--game] ARCH... | all   (ARCH: $(echo $known))" >&2; exit 2; }
 
 lists=(build cross)
-if [ "$game" = ON ]; then
+if [ -n "$game" ]; then
   lists+=(test)
   for arch in "${arches[@]}"; do
     [ -f "$top/tools/deps/cross-$arch.txt" ] || { echo "--game: no tools/deps/cross-$arch.txt" >&2; exit 2; }
@@ -46,44 +48,19 @@ timed() {
 }
 timed "installs" "$top/tools/install-deps.sh" "${lists[@]}"
 
+part=rules
+[ -z "$game" ] || part=game
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
-gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-
-# GoogleTest as Debian ships it (libgtest-dev is built from the same sources),
-# installed into a prefix of the architecture's own.
-build_gtest() {
-  local arch=$1 dir=$2
-  local stamp="$dir/gtest/googletest-version"
-  [ "$(cat "$stamp" 2>/dev/null)" = "$gtest_version" ] && return
-  rm -rf "$dir/gtest" "$dir/gtest-build"
-  cmake -S /usr/src/googletest -B "$dir/gtest-build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/cross/$arch.cmake" -DCMAKE_INSTALL_PREFIX="$dir/gtest" \
-    -DBUILD_GMOCK=OFF >/dev/null &&
-    cmake --build "$dir/gtest-build" -j "$jobs" >/dev/null &&
-    cmake --install "$dir/gtest-build" >/dev/null &&
-    echo "$gtest_version" >"$stamp"
-}
-
-build_project() {
-  local arch=$1 dir=$2
-  cmake -S "$top" -B "$dir/corvale" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/cross/$arch.cmake" \
-    -DCORVALE_WERROR=ON -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=OFF \
-    -DCORVALE_BUILD_UI="$game" -DQT_HOST_PATH=/usr \
-    -DGTest_DIR="$dir/gtest/lib/cmake/GTest" >/dev/null &&
-    cmake --build "$dir/corvale" -j "$jobs"
-}
-
 run_tests() {
-  local dir=$1
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir/corvale" --output-on-failure -j "$jobs"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$top/$1" --output-on-failure -j "$jobs"
 }
 
 failed=()
 for arch in "${arches[@]}"; do
   echo "== cross-test: $arch"
-  dir="$top/build-cross/$arch"
-  if timed "$arch: GoogleTest built" build_gtest "$arch" "$dir" &&
-     timed "$arch: built" build_project "$arch" "$dir" && timed "$arch: tests run" run_tests "$dir"; then
+  tree="build-cross/$arch/$part"
+  if timed "$arch: GoogleTest built" "$top/tools/build.sh" "build-cross/$arch/gtest" &&
+     timed "$arch: built" "$top/tools/build.sh" "$tree" && timed "$arch: tests run" run_tests "$tree"; then
     echo "cross-test: $arch passed"
   else
     echo "cross-test: $arch FAILED" >&2

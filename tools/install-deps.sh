@@ -5,6 +5,7 @@
 # Waits for another apt or dpkg to finish rather than failing on its lock.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/apt.sh"
 [ $# -gt 0 ] || { echo "usage: $0 build|test|docs ..." >&2; exit 2; }
 wanted=()
 for list in "$@"; do
@@ -17,18 +18,14 @@ for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 # A name like qt6-base-dev:arm64 is another architecture's package: dpkg must
 # know that architecture before apt reads its package lists.
 for arch in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\([a-z0-9]*\)$/\1/p' | sort -u); do
   if ! { dpkg --print-architecture; dpkg --print-foreign-architectures; } | grep -qx "$arch"; then
     echo "Adding the architecture $arch to dpkg"
-    $sudo dpkg --add-architecture "$arch"
+    as_root dpkg --add-architecture "$arch"
   fi
 done
 echo "Installing: ${missing[*]}"
-# Ten minutes for a running apt, an unattended upgrade say, to let go of its locks.
-lock=(-o DPkg::Lock::Timeout=600)
-$sudo apt-get "${lock[@]}" update -q
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}"
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"

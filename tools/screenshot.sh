@@ -25,12 +25,16 @@ game=$!
 # The game first, then the session's bus and X server, which it would otherwise report gone.
 trap 'kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# The boxes', the name prompt's and the windows' captions, from the texts the tests take them from.
+mapfile -t caption < <(/usr/bin/python3 -c 'import sys, texts
+print(texts.box_caption(sys.argv[1]), texts.NAME_PROMPT, texts.DEFAULT_CAPTION, sep="\n")' "$build/ui/corvale")
 # The first visible window titled exactly $1 that is not in the rest of the arguments.
 wait_window() {
-  local title=$1 id
+  local title=$1 pattern id
+  pattern=$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$1")
   shift
   for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null); do
       [[ " $* " == *" $id "* ]] || { echo "$id"; return; }
     done
     sleep 0.05
@@ -48,12 +52,12 @@ wait_gone() {
 }
 press() { xdotool windowfocus --sync "$1" key "$2"; wait_gone "$1"; }
 
-for _ in 1 2 3 4 5; do press "$(wait_window corvale)" Return; done
-press "$(wait_window 'What is your name\?')" Return
-main=$(wait_window 'Corvale- Mr. Nobody')
+for _ in 1 2 3 4 5; do press "$(wait_window "${caption[0]}")" Return; done
+press "$(wait_window "${caption[1]}")" Return
+main=$(wait_window "${caption[2]}")
 # Buy/Sell Fish, at the middle of the button.
 xdotool mousemove --window "$main" 304 324 click 1
-trade=$(wait_window 'Corvale- Mr. Nobody' "$main")
+trade=$(wait_window "${caption[2]}" "$main")
 xdotool mousemove 0 0
 
 # Each window's outer frame, as NAME_X, NAME_Y, NAME_WIDTH and NAME_HEIGHT:

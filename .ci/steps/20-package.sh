@@ -8,9 +8,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="$top/build-pkg"
 id=org.corvale.corvale
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
+. "$top/tools/apt.sh"
 
 "$top/tools/install-deps.sh" build test
 bash "$top/tools/build-deb.sh"
@@ -31,14 +29,14 @@ if grep -qx corvale <<<"$before"; then
   echo "note: a corvale package was installed before; it is replaced and removed at the end" >&2
 fi
 leave() {
-  apt_get remove corvale
+  apt_get remove -y -q corvale
   local added
   added=$(comm -13 <(echo "$before") <(installed))
-  [ -z "$added" ] || apt_get remove $added
+  [ -z "$added" ] || apt_get remove -y -q $added
 }
 trap leave EXIT
 # Recommends are left out: Depends alone must make the game run.
-apt_get install --no-install-recommends "$deb"
+apt_get install -y -q --no-install-recommends "$deb"
 
 for f in games/corvale share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/{16x16,48x48,128x128}/apps/$id.png \
@@ -57,7 +55,7 @@ cover() {
 cover
 # Qt loads every image-format plugin that is installed; the game needs none of
 # these (its icon is drawn by Qt SVG itself), and the check must not ask for them.
-apt_get install --no-install-recommends qt6-image-formats-plugins
+apt_get install -y -q --no-install-recommends qt6-image-formats-plugins
 cover
 
 # The installed game on its own Xvfb with the xcb platform plugin, not offscreen.

@@ -23,11 +23,12 @@ import warnings
 
 import atspi_view as view  # libatspi finds its bus only when first used
 from gi.repository import Atspi, GLib
+import texts
 from world import World
-from texts import INTRO
 from xsession import STEP, Failed, Session
 
 WEEK = 5.0
+BUY_GOLD = texts.TRADE_BUTTONS[0]
 # A quantity typed as one run of digits, too long for a line of its box.
 LONG = "9" * 240
 
@@ -114,11 +115,11 @@ def long_quantity(c, game, window, listen, dialog, dismissed):
     """A long run of digits typed into a buy prompt: the error box reads out the
     whole message, however its lines were broken on screen."""
     window.press("Buy/Sell Fish")
-    trade = listen.until(lambda: next((w for w in game.windows() if "Buy Gold Fish" in w.buttons),
+    trade = listen.until(lambda: next((w for w in game.windows() if BUY_GOLD in w.buttons),
                                       None), STEP)
     if trade is None:
         raise Failed("the trade window did not come up")
-    trade.press("Buy Gold Fish")
+    trade.press(BUY_GOLD)
     prompt = dialog()
     if prompt is None or not prompt.edits:
         raise Failed("the buy prompt did not come up")
@@ -128,7 +129,7 @@ def long_quantity(c, game, window, listen, dialog, dismissed):
     box = dialog()
     if box is None:
         raise Failed("the long quantity brought no error box")
-    check_box(c, box, "error box", f"'{LONG}' is not a valid integer value.")
+    check_box(c, box, "error box", texts.not_integer(LONG))
     box.press("OK")
     dismissed(box)
     trade = listen.until(lambda: next((w for w in game.windows() if "Back" in w.buttons), None),
@@ -152,7 +153,7 @@ def play(c, game, listen, proc):
     def dismissed(d):
         return listen.until(lambda: all(w.acc != d.acc for w in game.windows()), STEP)
 
-    for n, text in enumerate(INTRO, 1):
+    for n, text in enumerate(texts.INTRO, 1):
         box = dialog()
         if box is None:
             raise Failed("a start-up box did not come up")
@@ -165,7 +166,7 @@ def play(c, game, listen, proc):
     if prompt is None or not prompt.edits:
         raise Failed("the name prompt did not come up")
     edit = prompt.edits[0]
-    check_text(c, edit, "name prompt", "Mr. Nobody")
+    check_text(c, edit, "name prompt", texts.DEFAULT_NAME)
     states = edit.get_state_set()
     c.check(states.contains(Atspi.StateType.EDITABLE)
             and not states.contains(Atspi.StateType.READ_ONLY),
@@ -184,7 +185,7 @@ def play(c, game, listen, proc):
     window = main()
     if window is None:
         raise Failed("the main window did not come up")
-    c.check(window.title == "Corvale- Jo Ann", f"main window caption {window.title!r}")
+    c.check(window.title == texts.caption("Jo Ann"), f"main window caption {window.title!r}")
     long_quantity(c, game, window, listen, dialog, dismissed)
     window = main()
     if window is None:

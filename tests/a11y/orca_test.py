@@ -2,7 +2,7 @@
 """Plays the game with the keyboard alone while the real Orca screen reader
 listens, and checks what Orca says at every step a blind player depends on.
 
-    PYTHONPATH=pylib tests/a11y/orca_test.py PATH-TO-CORVALE [--transcript FILE]
+    PYTHONPATH=pylib tests/a11y/orca_test.py PATH-TO-CORVALE
 
 Everything runs in a private world that is taken down again by process id:
 its own Xvfb, session bus, accessibility bus, speech-dispatcher (speaking to
@@ -26,18 +26,12 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK
-from Xlib.ext import xtest
+import texts
 from world import World, other_orcas
-from texts import INTRO
 from xsession import STEP, Failed, Screen, Session
 
-MAIN = "Corvale- Mr. Nobody"
-NAME = "What is your name?"
-STARVED = "You have not fed your fish so they are all DEAD!"
-TRADE_BUTTONS = ["Buy Gold Fish", "Buy Rainbow", "Buy Catfish", "Buy Fantail", "Buy Angel Fish",
-                 "Sell Gold Fish", "Sell Rainbow", "Sell Catfish", "Sell Fantail",
-                 "Sell Angel Fish"]
+MAIN = texts.DEFAULT_CAPTION   # both windows' caption
+BUY_GOLD = texts.TRADE_BUTTONS[0]
 
 
 def value(text):
@@ -118,36 +112,11 @@ class Player:
         self.game = game
         self.speech = speech
 
-    def window(self, title, timeout=STEP):
-        deadline = time.monotonic() + timeout
-        while True:
-            if self.game.poll() is not None:
-                raise Failed(f"the game ended with status {self.game.returncode}")
-            self.x.drain()
-            found = [w for w in self.x.windows_of(self.game.pid) if self.x.title(w) == title]
-            if found:
-                return found[-1]
-            if time.monotonic() > deadline:
-                shown = [self.x.title(w) for w in self.x.windows_of(self.game.pid)]
-                raise Failed(f"no window titled {title!r}; shown: {shown}")
-            time.sleep(0.05)
-
     def focus(self, title):
-        win = self.window(title)
-        self.x.focus(win)
-        return win
+        self.x.focus(self.x.window(self.game, title))
 
     def key(self, title, name, shift=False):
-        self.focus(title)
-        d = self.x.d
-        codes = [d.keysym_to_keycode(XK.string_to_keysym(name))]
-        if shift:
-            codes.insert(0, d.keysym_to_keycode(XK.string_to_keysym("Shift_L")))
-        for code in codes:
-            xtest.fake_input(d, X.KeyPress, code)
-        for code in reversed(codes):
-            xtest.fake_input(d, X.KeyRelease, code)
-        d.sync()
+        self.x.key(self.x.window(self.game, title), name, shift)
 
     def press(self, title, name, what, *patterns, shift=False, timeout=STEP):
         """A key, and what Orca must say to it."""
@@ -159,21 +128,12 @@ class Player:
         """A box comes up and takes the focus: what Orca says of it, then the
         key that closes it, then the window under it gets the focus back."""
         self.speech.mark()
-        win = self.window(title, timeout)
+        win = self.x.window(self.game, title, timeout)
         self.x.focus(win)
         said = self.speech.expect(what, *patterns, proc=self.game)
-        self.key(title, key)
-        self.gone(win)
+        self.x.key(win, key)
+        self.x.gone(win)
         return said
-
-    def gone(self, win):
-        deadline = time.monotonic() + STEP
-        while time.monotonic() < deadline:
-            self.x.drain()
-            if win.id not in self.x.mapped:
-                return
-            time.sleep(0.05)
-        raise Failed(f"window {self.x.title(win)!r} stayed open")
 
 
 # The game's texts are matched as they are written; Orca's own words for
@@ -193,9 +153,10 @@ TABLE = r"(?i:\btable\b)"
 def play(p, s, app):
     """p: the player, s: what Orca says, app: the start-up boxes' caption."""
     box = r"\b" + re.escape(app) + r"\b"
-    for n, text in enumerate(INTRO, 1):
+    for n, text in enumerate(texts.INTRO, 1):
         p.answer(app, f"start-up box {n}", box, words(text), r"\bOK\b")
-    p.answer(NAME, "name prompt", words(NAME), r"Mr\. Nobody\b")
+    p.answer(texts.NAME_PROMPT, "name prompt", words(texts.NAME_PROMPT),
+             words(texts.DEFAULT_NAME) + r"\b")
 
     # The main window comes up on the first stop of its keyboard order.
     s.mark()
@@ -219,7 +180,7 @@ def play(p, s, app):
     s.mark()
     s.expect("a new week", r"\bFeed\b", timeout=5.0 + 2.0, proc=p.game)
     # Left unfed, the week after ends in the starvation box.
-    p.answer(app, "starvation box", box, words(STARVED), r"\bOK\b", timeout=5.0 + STEP)
+    p.answer(app, "starvation box", box, words(texts.STARVED), r"\bOK\b", timeout=5.0 + STEP)
 
     # Back on Feed; Shift+Tab walks the stops backwards to Buy/Sell Fish.
     s.mark()
@@ -231,24 +192,24 @@ def play(p, s, app):
     # The trade window opens with the focus on Back; Tab goes round all its stops.
     p.press(MAIN, "Return", "trade window", words(MAIN), *button("Back"))
     p.press(MAIN, "Tab", "Tab to the trade grid", words("Buy/Sell Fish"), TABLE)
-    for caption in TRADE_BUTTONS:
+    for caption in texts.TRADE_BUTTONS:
         p.press(MAIN, "Tab", f"Tab to {caption}", *button(caption))
     p.press(MAIN, "Tab", "Tab to the trade window's Money", *field("Money", "99.875"))
     p.press(MAIN, "Tab", "Tab round to Back", *button("Back"))
     p.press(MAIN, "Tab", "Tab to the trade grid", TABLE)
-    p.press(MAIN, "Tab", "Tab to Buy Gold Fish", *button("Buy Gold Fish"))
+    p.press(MAIN, "Tab", f"Tab to {BUY_GOLD}", *button(BUY_GOLD))
 
     # A purchase: the prompt with its default, the typed quantity, the
     # confirmation with the price, and the money it leaves.
-    p.press(MAIN, "Return", "buy prompt", r"\bBuy Fish\b", words("Buy How Many Gold Fish"),
-            value("0"))
-    p.press("Buy Fish", "5", "typed quantity", value("5"))
-    p.key("Buy Fish", "Return")
-    p.answer("Information", "confirmation", r"\bInformation\b",
+    p.press(MAIN, "Return", "buy prompt", r"\b" + words(texts.BUY_TITLE) + r"\b",
+            words(texts.BUY_PROMPTS[0]), value("0"))
+    p.press(texts.BUY_TITLE, "5", "typed quantity", value("5"))
+    p.key(texts.BUY_TITLE, "Return")
+    p.answer(texts.CONFIRM_TITLE, "confirmation", r"\b" + words(texts.CONFIRM_TITLE) + r"\b",
              words("Buy 5 Goldfish this will cost £6 Are you sure?"), *button("Yes"))
     s.mark()
     p.focus(MAIN)
-    s.expect("back from the confirmation", *button("Buy Gold Fish"), proc=p.game)
+    s.expect("back from the confirmation", *button(BUY_GOLD), proc=p.game)
     p.press(MAIN, "Tab", "Shift+Tab to the trade grid", TABLE, shift=True)
     p.press(MAIN, "Tab", "Shift+Tab to Back", *button("Back"), shift=True)
     p.press(MAIN, "Tab", "Shift+Tab to the new money", *field("Money", "93.875"), shift=True)
@@ -257,7 +218,6 @@ def play(p, s, app):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("game")
-    ap.add_argument("--transcript", help="also write every spoken line to this file")
     args = ap.parse_args()
     game_path = os.path.abspath(args.game)
     if not os.access(game_path, os.X_OK):
@@ -284,8 +244,7 @@ def main():
             # Nothing tells the game to be accessible: Orca's start does, as on a desktop.
             game = world.spawn([game_path], env=dict(world.env, QT_QPA_PLATFORM="xcb"),
                                log="game.err")
-            base = os.path.basename(game_path).split(".")[0]
-            play(Player(screen, game, speech), speech, base[:1] + base[1:].lower())
+            play(Player(screen, game, speech), speech, texts.box_caption(game_path))
         except Failed as e:
             failure = str(e)
         finally:
@@ -295,9 +254,6 @@ def main():
             speech.poll()
             errors = {name: world.log(name) for name in ("game.err", "orca.err")}
         transcript = [f"{t:7.2f}  {line}" for t, line in speech.timed]
-    if args.transcript:
-        with open(args.transcript, "w") as f:
-            f.write("\n".join(transcript) + "\n")
     print("\n".join(transcript))
     if session.stragglers:
         print("ended by pid after the run: " + ", ".join(dict.fromkeys(session.stragglers)))

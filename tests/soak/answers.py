@@ -1,6 +1,8 @@
 """What the soak types into the prompts, and how the game must read it."""
 import re
 
+import texts
+
 # Quantities a player means (small, so that trades go through) ...
 GOOD = ["0", "1", "2", "3", "5", "10", "25", " 4", "  7", "+3", "007",
         "$A", "0x10", "x1F", "X2", "0X3", "$0"]
@@ -10,7 +12,7 @@ BAD = ["-1", "-5", "$FFFFFFFF", "-2147483648", "2147483647", "2147483648",
        "\u00a35", "\u00e9", "12\u00a3", "9" * 255, "Z" * 255, "1" + " " * 254]
 
 # Names: anything goes, the caption shows it back.
-NAMES = ["Ann", "", " ", "Mr. Nobody", "\u00a35", "O'Neil & Sons", "x" * 255, "\u00c5sa \u00f1"]
+NAMES = ["Ann", "", " ", texts.DEFAULT_NAME, "\u00a35", "O'Neil & Sons", "x" * 255, "\u00c5sa \u00f1"]
 
 _DEC = re.compile(r"[+-]?[0-9]+")
 _HEX = re.compile(r"(\$|0x|0X|x|X)([0-9A-Fa-f]+)")

@@ -7,6 +7,9 @@ while the week clock runs. After every action it reads what a player sees
     PYTHONPATH=pylib tests/soak/soak.py       # 5 minutes, the sanitizer build in build-asan
     PYTHONPATH=pylib tests/soak/soak.py --seconds 60 --seed 7 --game path/to/corvale
 
+Every run prints its seed; --seed makes the same random choices again, to
+follow up a failure (the clock's weeks may still fall elsewhere).
+
 Passes when the game never crashes, the sanitizers stay silent, no count shown
 is negative, the money moves only by confirmed trades and paid food, and a
 final Close ends the game with status 0. What else it sees differ from the
@@ -24,31 +27,14 @@ import time
 
 import answers
 import atspi_view as view
+import texts
 from xsession import Screen, Session
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-STARVED = "You have not fed your fish so they are all DEAD!"
-CANNOT_FEED = "You Can not afford to feed you fish!"
-CANNOT_BUY = "You Cannot afford to buy this number of fish"
-CANNOT_SELL = "You do not have this number of fish to sell!"
-NO_ROOM = "You do not have room for this number of fish!"
-NEGATIVE = {"Buy": "You can not buy a negative number of fish",
-            "Sell": "You can not sell a negative number of fish"}
-NOT_INTEGER = re.compile(r"^'(.*)' is not a valid integer value\.$", re.S)
-CONFIRM = re.compile(r"^(Buy|Sell) (-?\d+) .*? (?:cost|make you) \u00a3(\S+) ", re.S)
-INTRO = [
-    "You are incharge of a fish shop",
-    "You must do this by breeding fish.",
-    "Your fish will die if you do not feed them evey week.",
-    "You may buy or sell fish in the Buy/Sell fish page.",
-    "This game was made by Tovrek.",
-]
-KINDS = ["Gold", "Rainbow", "Cat", "Fantail", "Angel"]
-TRADE_BUTTONS = ["Buy Gold Fish", "Buy Rainbow", "Buy Catfish", "Buy Fantail", "Buy Angel Fish",
-                 "Sell Gold Fish", "Sell Rainbow", "Sell Catfish", "Sell Fantail", "Sell Angel Fish"]
-PRICES = ["1.20", "1.50", "2.50", "2.25", "4.50"]
-BREEDS = ["2", "4", "6", "8", "10"]
+# Every message a box of the game may hold, but the conversion error's.
+MESSAGES = {*texts.INTRO, texts.STARVED, texts.CANNOT_FEED, texts.CANNOT_BUY, texts.CANNOT_SELL,
+            texts.NO_ROOM, texts.NEGATIVE_BUY, texts.NEGATIVE_SELL}
 
 
 def same_money(a, b):
@@ -74,8 +60,6 @@ class Soak:
         self.name = None
         self.booked = 0.0             # what the last answer put in the book
         self.booked_sale = 0.0        # the proceeds of a sale just answered Yes
-        self.verbose = False
-        self.t0 = time.monotonic()
 
     # -- what the player sees -------------------------------------------------
 
@@ -109,19 +93,19 @@ class Soak:
                 continue
             heads, cells = w.grid(grid)
             for r, row in enumerate(cells):
-                if row[0] != KINDS[r]:
+                if row[0] != texts.KINDS[r]:
                     self.mismatch(f"{kind} grid row {r + 1} is labelled {row[0]!r}")
                 for c in (1, 2, 3):
                     if not re.fullmatch(r"-?\d+", row[c] or ""):
                         self.fault(f"{kind} grid shows {row[c]!r} for a count")
                     elif int(row[c]) < 0:
                         self.fault(f"{kind} grid shows a negative count {row[c]} ({row[0]}, {heads[c]})")
-                if kind == "trade" and (row[4], row[5]) != (PRICES[r], BREEDS[r]):
+                if kind == "trade" and (row[4], row[5]) != (texts.PRICES[r], texts.BREEDS[r]):
                     self.mismatch(f"trade grid price/breed of {row[0]}: {row[4]!r} {row[5]!r}")
             self.check_money(kind, w.field("Money"), money_moved_by if kind == "main" else ())
         if main is not None:
             self.check_week(main.field("Week"))
-            title = "Corvale- " + (self.name or "")
+            title = texts.caption(self.name or "")
             for w in (main, trade):
                 if w is not None and self.name is not None and w.title != title:
                     self.mismatch(f"caption {w.title!r}, expected {title!r}")
@@ -145,8 +129,6 @@ class Soak:
         self.money = value  # one fault, not a cascade of them
 
     def check_week(self, text):
-        if text != str(self.last_week):
-            self.trace(f"week {text}")
         if not re.fullmatch(r"\d+", text):
             self.mismatch(f"week box shows {text!r}")
             return
@@ -161,8 +143,7 @@ class Soak:
 
     def xwindow(self, title):
         """The newest X window of the game with this title (keys and close boxes go there)."""
-        self.x.drain()
-        found = [w for w in self.x.windows_of(self.proc.pid) if self.x.title(w) == title]
+        found = self.x.titled(self.proc.pid, title)
         return found[-1] if found else None
 
     def key(self, dialog, name):
@@ -173,8 +154,7 @@ class Soak:
         self.x.key(win, name)
 
     def close_box(self, title, pick=lambda wins: wins[-1]):
-        self.x.drain()
-        wins = [w for w in self.x.windows_of(self.proc.pid) if self.x.title(w) == title]
+        wins = self.x.titled(self.proc.pid, title)
         if wins:
             self.x.close_box(pick(wins))
 
@@ -186,10 +166,6 @@ class Soak:
                 return True
             time.sleep(0.05)
         return False
-
-    def trace(self, text):
-        if self.verbose:
-            print(f"  {time.monotonic() - self.t0:7.2f} {text}", flush=True)
 
     def answer(self, d):
         """Answers the newest dialog the way a player might; checks what it says."""
@@ -203,7 +179,6 @@ class Soak:
             how = self.answer_confirm(d)
         else:
             how = self.answer_message(d, just_sold)
-        self.trace(f"'{d.title}': {d.text()[:60]!r} -> {how}")
         if not self.settle(d):
             # One more try the plain way before calling it a fault; a yes
             # that did not land is taken back from the book.
@@ -214,39 +189,35 @@ class Soak:
 
     def answer_message(self, d, just_sold):
         text = d.text()
-        if text == CANNOT_SELL and just_sold:
+        if text == texts.CANNOT_SELL and just_sold:
             # A week passed under the confirmation and took the fish: the sale
             # is tested again on Yes and refused, so nothing was paid.
             self.money -= just_sold
         if self.pending is not None:
             typed, q = self.pending
             self.pending = None
-            m = NOT_INTEGER.match(text)
+            m = texts.NOT_INTEGER.match(text)
             if m:
                 if q is not None:
                     self.mismatch(f"{typed!r} read as not a number; it is {q}")
                 elif m.group(1) != typed:
                     self.mismatch(f"error quotes {m.group(1)!r}, typed {typed!r}")
-            elif text in (CANNOT_BUY, CANNOT_SELL):
+            elif text in (texts.CANNOT_BUY, texts.CANNOT_SELL):
                 if q is None:
                     self.mismatch(f"{typed!r} priced although it is not a number")
                 elif q < 0:
                     self.mismatch(f"{typed!r} priced although it is negative")
-            elif text == NO_ROOM:
+            elif text == texts.NO_ROOM:
                 if q is None or q <= 0:
                     self.mismatch(f"typed {typed!r} (the quantity {q}), refused for want of room")
-            elif text in NEGATIVE.values():
+            elif text in (texts.NEGATIVE_BUY, texts.NEGATIVE_SELL):
                 if q is None or q >= 0:
                     self.mismatch(f"typed {typed!r} (the quantity {q}), refused as negative")
-            elif text != STARVED and not text.startswith(CANNOT_FEED):
+            elif text not in (texts.STARVED, texts.CANNOT_FEED):
                 self.mismatch(f"typed {typed!r} (the quantity {q}), answered {text!r} where the "
                               "rules ask for a confirmation, a refusal or the conversion error")
                 return self.dismiss(d)
-        known = (text == STARVED or text.startswith(CANNOT_FEED)
-                 or text in (CANNOT_BUY, CANNOT_SELL, NO_ROOM)
-                 or text in NEGATIVE.values()
-                 or NOT_INTEGER.match(text) or any(text.startswith(i) for i in INTRO))
-        if not known:
+        if text not in MESSAGES and not texts.NOT_INTEGER.match(text):
             self.mismatch(f"unknown message {text!r}")
         return self.dismiss(d)
 
@@ -266,7 +237,7 @@ class Soak:
 
     def answer_prompt(self, d):
         prompt = d.text()
-        if prompt == "What is your name?":
+        if prompt == texts.NAME_PROMPT:
             typed = self.rng.choice(answers.NAMES)
         else:
             typed = self.rng.choice(answers.GOOD if self.rng.random() < 0.6 else answers.BAD)
@@ -277,8 +248,8 @@ class Soak:
                 self.mismatch(f"prompt holds {got!r} after typing {typed!r}")
             result = got
         else:
-            result = "Mr. Nobody" if prompt == "What is your name?" else "0"
-        if prompt == "What is your name?":
+            result = texts.DEFAULT_NAME if prompt == texts.NAME_PROMPT else "0"
+        if prompt == texts.NAME_PROMPT:
             self.name = result
         else:
             self.pending = (result, answers.str_to_int(result))
@@ -287,7 +258,7 @@ class Soak:
 
     def answer_confirm(self, d):
         text = d.text()
-        m = CONFIRM.match(text)
+        m = texts.CONFIRM.match(text)
         if not m:
             self.mismatch(f"confirmation reads {text!r}")
             d.press("No")
@@ -320,11 +291,10 @@ class Soak:
             # Watching the weeks go by is a move too: without it no week would pass.
             choices = [("main", feed)] * 2 + [("main", "Buy/Sell Fish")] + [("none", "wait")] * 2
         else:
-            choices = [("trade", b) for b in TRADE_BUTTONS] + [("trade", "Back")] * 6 + \
+            choices = [("trade", b) for b in texts.TRADE_BUTTONS] + [("trade", "Back")] * 6 + \
                 [("trade", "close box"), ("main", feed), ("main", "Buy/Sell Fish")]
         where, what = self.rng.choice(choices)
         self.actions += 1
-        self.trace(f"{where}: {what}")
         if what == "wait":
             time.sleep(self.rng.uniform(0.5, 7.0))
             return ()
@@ -423,7 +393,6 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--seconds", type=float, default=300)
     ap.add_argument("--seed", type=int)
-    ap.add_argument("--verbose", action="store_true", help="print every action")
     ap.add_argument("--strict", action="store_true",
                     help="fail on mismatches with the rules too, not only on faults")
     ap.add_argument("--game", default=os.path.join(ROOT, "build-asan", "ui", "corvale"))
@@ -454,7 +423,6 @@ def main():
         try:
             game = view.Game(proc.pid)
             soak = Soak(game, screen, proc, random.Random(seed), time.monotonic() + args.seconds)
-            soak.verbose = args.verbose
             soak.run()
             if proc.poll() is None:
                 soak.finish()
