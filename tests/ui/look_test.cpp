@@ -135,6 +135,8 @@ public:
         QApplication::setStyle(style_);
         QApplication::setPalette(palette_);
     }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
 
 private:
     QString style_;
@@ -342,6 +344,25 @@ private slots:
                 }
             }
         }
+    }
+
+    // A change of the desktop's style under a focused control leaves its ring
+    // where it was, over the control.
+    void ringStaysThroughStyleChange()
+    {
+        Game game;
+        game.start();
+        game.form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        QWidget& control = *game.form1.Button2;
+        control.setFocus(Qt::TabFocusReason);
+        auto* ring = game.form1.findChild<QFocusFrame*>();
+        QVERIFY(ring && ring->isVisible());
+        const Desktop desktop("Adwaita", true);
+        QVERIFY(ring->isVisible());
+        QCOMPARE(ring->widget(), &control);
+        QCOMPARE(ring->geometry(),
+                 QRect(control.mapTo(ring->parentWidget(), QPoint(0, 0)), control.size()));
     }
 
     // Both windows show the fish in their title bars: the hand-drawn image at
