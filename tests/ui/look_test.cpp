@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -203,10 +204,7 @@ private slots:
         QFETCH(bool, dark);
         QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
                  qPrintable(style + " style missing: install the Debian package adwaita-qt6"));
-        const QString styleBefore = QApplication::style()->name();
-        const QPalette before = QApplication::palette();
-        QApplication::setStyle(style);
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        std::optional<Desktop> shown(std::in_place, style, dark);
         Game game;
         game.start();
         game.openTrade();
@@ -224,8 +222,7 @@ private slots:
         };
         const QImage one = picture(f1);
         const QImage two = picture(f2);
-        QApplication::setStyle(styleBefore);
-        QApplication::setPalette(before);
+        shown.reset(); // the pictures are taken: the checks below read them alone
         // Kept for a look only when a check fails, and never in the working directory.
         QTemporaryDir pictures(QDir::tempPath() + "/corvale-look-XXXXXX");
         const auto failed = [&](const QString& what) {
