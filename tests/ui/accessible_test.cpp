@@ -221,6 +221,19 @@ private slots:
         }
     }
 
+    // The reason TForm sets its icon text: Qt's own interface names a
+    // minimised window without one by nothing, not by its title.
+    void toolkitNamesMinimisedByIconText()
+    {
+        QWidget window;
+        window.setWindowTitle("Corvale- Ann Lee");
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        QVERIFY2(face(&window)->text(QAccessible::Name).isEmpty(),
+                 "Qt now names a minimised window by its title: the icon text TForm::setCaption "
+                 "sets can go");
+    }
+
     // The focus ring is drawn, not spoken: no window's tree holds it, so a
     // reader finds the same controls with it as without it.
     void focusRingUnheard()
