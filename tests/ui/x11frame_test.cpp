@@ -119,7 +119,10 @@ public:
     xcb_window_t id() const { return static_cast<xcb_window_t>(winId()); }
 };
 
-QMargins shown(std::optional<QMargins> extents) { return extents.value_or(QMargins(-1, -1, -1, -1)); }
+QMargins shown(std::optional<QMargins> extents)
+{
+    return extents.value_or(QMargins(-1, -1, -1, -1));
+}
 
 // A request the game might have sent reaches the window manager's thread
 // within this; only a request sent in error is waited for.
