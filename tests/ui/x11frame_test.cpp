@@ -5,6 +5,7 @@
 #include "test_main.h"
 #include "x11frame.h"
 
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -41,9 +42,13 @@ const QMargins kFrame(3, 20, 4, 5);
 // counts the requests, and answers them or, too slow, never does.
 class WindowManager {
 public:
-    explicit WindowManager(bool answers) : answers_(answers)
+    // On the X screen of that number.
+    explicit WindowManager(bool answers, int screen = 0) : answers_(answers)
     {
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        auto roots = xcb_setup_roots_iterator(xcb_get_setup(c_));
+        for (int n = 0; n < screen && roots.rem; ++n)
+            xcb_screen_next(&roots);
+        root_ = roots.data->root;
         self_ = xcb_generate_id(c_);
         xcb_create_window(c_, XCB_COPY_FROM_PARENT, self_, root_, -1, -1, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
@@ -61,6 +66,7 @@ public:
         serving_.join();
         xcb_delete_property(c_, root_, check_);
         xcb_destroy_window(c_, self_);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
         xcb_disconnect(c_);
     }
     WindowManager(const WindowManager&) = delete;
@@ -111,10 +117,15 @@ private:
     std::thread serving_;
 };
 
-// A window made, not shown, of the given kind.
+// A window made, not shown, of the given kind, on the given screen.
 class Made : public QWidget {
 public:
-    explicit Made(Qt::WindowFlags kind) : QWidget(nullptr, kind) { winId(); }
+    explicit Made(Qt::WindowFlags kind, QScreen* screen = nullptr) : QWidget(nullptr, kind)
+    {
+        if (screen)
+            setScreen(screen);
+        winId();
+    }
     std::optional<QMargins> frame() { return ui::x11FrameExtents(*windowHandle()); }
     xcb_window_t id() const { return static_cast<xcb_window_t>(winId()); }
 };
@@ -166,6 +177,19 @@ private slots:
         manager.answer(first.id());
         QCOMPARE(shown(third.frame()), kFrame);
         letRequestsArrive();
+        QCOMPARE(manager.requests(), 1);
+    }
+
+    // The window manager asked is the one on the window's own screen: here
+    // the second X screen has one, the first none.
+    void askedOnTheWindowsScreen()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("one X screen only: run on an Xvfb with a second (-screen 1)");
+        WindowManager manager(true, 1);
+        Made box(Qt::Dialog, screens.at(1));
+        QCOMPARE(shown(box.frame()), kFrame);
         QCOMPARE(manager.requests(), 1);
     }
 
