@@ -56,63 +56,47 @@ void roundToFifteen(Digits& x)
         --x.count;
 }
 
-// Sign, separator and digits never exceed this, the separator being one
-// UTF-8 character (at most four bytes).
-class Text {
-public:
-    void put(char c) { buf_[len_++] = c; }
-    void put(const char* s, int n)
-    {
-        std::memcpy(buf_.data() + len_, s, n);
-        len_ += n;
-    }
-    void fill(int n)
-    {
-        std::memset(buf_.data() + len_, '0', n);
-        len_ += n;
-    }
-    void separator() { put(g_separator.data(), static_cast<int>(g_separator.size())); }
-    void number(int v)
-    {
-        len_ = static_cast<int>(
-            std::to_chars(buf_.data() + len_, buf_.data() + buf_.size(), v).ptr - buf_.data());
-    }
-    std::string str() const { return std::string(buf_.data(), len_); }
+// Short figures stay in the string's own small buffer; the longest (a sign,
+// 15 digits, zeros and a four-byte separator) takes one allocation, as
+// copying them out of a buffer of ours did.
+void put(std::string& out, const char* s, int n) { out.append(s, static_cast<std::size_t>(n)); }
+void fill(std::string& out, int n) { out.append(static_cast<std::size_t>(n), '0'); }
+void separator(std::string& out) { out += g_separator; }
+void number(std::string& out, int v)
+{
+    std::array<char, 12> digits;
+    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr);
+}
 
-private:
-    std::array<char, 48> buf_;
-    int len_ = 0;
-};
-
-void fixed(Text& out, const Digits& x)
+void fixed(std::string& out, const Digits& x)
 {
     if (x.exponent > 0) {
         const int whole = x.exponent;
         if (x.count <= whole) {
-            out.put(x.d.data(), x.count);
-            out.fill(whole - x.count);
+            put(out, x.d.data(), x.count);
+            fill(out, whole - x.count);
         } else {
-            out.put(x.d.data(), whole);
-            out.separator();
-            out.put(x.d.data() + whole, x.count - whole);
+            put(out, x.d.data(), whole);
+            separator(out);
+            put(out, x.d.data() + whole, x.count - whole);
         }
     } else {
-        out.put('0');
-        out.separator();
-        out.fill(-x.exponent);
-        out.put(x.d.data(), x.count);
+        out += '0';
+        separator(out);
+        fill(out, -x.exponent);
+        put(out, x.d.data(), x.count);
     }
 }
 
-void scientific(Text& out, const Digits& x)
+void scientific(std::string& out, const Digits& x)
 {
-    out.put(x.d[0]);
+    out += x.d[0];
     if (x.count > 1) {
-        out.separator();
-        out.put(x.d.data() + 1, x.count - 1);
+        separator(out);
+        put(out, x.d.data() + 1, x.count - 1);
     }
-    out.put('E');
-    out.number(x.exponent - 1);
+    out += 'E';
+    number(out, x.exponent - 1);
 }
 
 // The figures never reach infinity or NaN; if one ever does, say so plainly.
@@ -147,14 +131,14 @@ std::string FloatToStr(double value)
         return nonFinite(value);
     Digits x = eighteenDigits(std::fabs(value));
     roundToFifteen(x);
-    Text out;
+    std::string out;
     if (value < 0)
-        out.put('-');
+        out += '-';
     if (x.exponent >= -3 && x.exponent <= 15)
         fixed(out, x);
     else
         scientific(out, x);
-    return out.str();
+    return out;
 }
 
 std::string IntToStr(std::int32_t value)

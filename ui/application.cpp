@@ -20,11 +20,11 @@ Application::Application(int& argc, char** argv)
     installFocusRing();
 }
 
-bool Application::notify(QObject* receiver, QEvent* event)
+bool Application::event(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
-    return QApplication::notify(receiver, event);
+    return QApplication::event(event);
 }
 
 } // namespace corvale::ui

@@ -28,7 +28,11 @@ class Application : private detail::ProgramNameOnly, private DisplayWatch, publi
 public:
     // Only argv[0] is read; the environment (QT_QPA_PLATFORM, ...) still counts.
     Application(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    // A change of the system's regional settings comes to the application
+    // object, as QEvent::LocaleChange, before Qt passes it on to the windows.
+    bool event(QEvent* event) override;
 };
 
 } // namespace corvale::ui

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -51,26 +52,40 @@ std::string triedDisplay()
     return variable("DISPLAY");
 }
 
+// Qt 6.4's window systems say so this way when the display cannot be reached:
+// the X one ("could not connect to display NAME") and the Wayland one
+// ("Failed to create wl_display (REASON)"), each before the start ends.
+bool saysNoDisplay(const Held& message)
+{
+    return message.text.startsWith(QLatin1String("could not connect to display")) ||
+           message.text.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
+void passOnHeld();
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        // During the start nothing but the window system's failure is fatal.
+    if (type == QtFatalMsg && std::any_of(held().begin(), held().end(), saysNoDisplay)) {
         const std::string display = triedDisplay();
         std::fprintf(stderr, "corvale: cannot open display%s%s\n", display.empty() ? "" : " ",
                      display.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
+    if (type == QtFatalMsg) {
+        // Any other end of the start (a missing platform plugin, ...) is told
+        // as itself, after what led to it; Qt then ends the program.
+        const QtMessageHandler handler = passOn();
+        passOnHeld();
+        handler(type, context, text);
+        return;
+    }
     held().push_back({type, context.category ? context.category : "",
                       context.file ? context.file : "", context.function ? context.function : "",
                       context.line, text});
 }
 
-} // namespace
-
-DisplayWatch::DisplayWatch() { passOn() = qInstallMessageHandler(holdMessage); }
-
-void DisplayWatch::opened()
+void passOnHeld()
 {
     if (!passOn())
         return;
@@ -83,5 +98,11 @@ void DisplayWatch::opened()
     held().clear();
     passOn() = nullptr;
 }
+
+} // namespace
+
+DisplayWatch::DisplayWatch() { passOn() = qInstallMessageHandler(holdMessage); }
+
+void DisplayWatch::opened() { passOnHeld(); }
 
 } // namespace corvale::ui

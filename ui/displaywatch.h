@@ -6,7 +6,8 @@ namespace corvale::ui {
 
 // Made before the window system starts: a failure to open the display then
 // ends the program with one line and status 1. The toolkit's messages are
-// held meanwhile, and passed on once opened() says the display is open.
+// held meanwhile, and passed on once opened() says the display is open, or
+// before any other fatal message, which is passed on as itself.
 class DisplayWatch {
 public:
     DisplayWatch();

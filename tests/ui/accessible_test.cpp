@@ -2,6 +2,7 @@
 // layer: the fields' text and its attribute runs, editing only where the
 // player could type, the announcement of the Feed button's new caption, and
 // the windows' names, minimised too.
+#include "accessible.h"
 #include "errorreport.h"
 #include "game.h"
 #include "inputdialog.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QFocusFrame>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -88,6 +90,22 @@ private slots:
         }
         // The label still names the field.
         QCOMPARE(face(game.form1.FoodCostbox)->text(QAccessible::Name), "Cost");
+    }
+
+    // The reason for the game's own field interface (accessible.cpp): Qt's own,
+    // asked without the game's factory, still gives the empty run at each
+    // offset. Once it gives the whole text, the game's interface can go.
+    void toolkitFieldRunsStillEmpty()
+    {
+        QAccessible::removeFactory(ui::gameInterface);
+        const auto reinstall = qScopeGuard([] { QAccessible::installFactory(ui::gameInterface); });
+        QLineEdit field("100");
+        QAccessibleTextInterface* text = face(&field)->textInterface();
+        QVERIFY(text);
+        QVERIFY2(runs(*text) == (QStringList{"0-0", "1-1", "2-2"}),
+                 qPrintable("Qt's line edit now answers the attribute runs " +
+                            runs(*text).join(' ') +
+                            ": the workaround FieldAccessible in accessible.cpp can go"));
     }
 
     // The prompt's field is editable: its runs follow the text as it changes.
@@ -201,6 +219,19 @@ private slots:
             QTRY_VERIFY(!form->isMinimized());
             QCOMPARE(face(form)->text(QAccessible::Name), "Corvale- Ann [*] Lee");
         }
+    }
+
+    // The reason TForm sets its icon text: Qt's own interface names a
+    // minimised window without one by nothing, not by its title.
+    void toolkitNamesMinimisedByIconText()
+    {
+        QWidget window;
+        window.setWindowTitle("Corvale- Ann Lee");
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        QVERIFY2(face(&window)->text(QAccessible::Name).isEmpty(),
+                 "Qt now names a minimised window by its title: the icon text TForm::setCaption "
+                 "sets can go");
     }
 
     // The focus ring is drawn, not spoken: no window's tree holds it, so a

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
@@ -64,37 +65,60 @@ private slots:
     void terminal_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("display"); // empty: none at all
+        QTest::addColumn<QString>("display");  // empty: none at all
+        QTest::addColumn<QString>("platform"); // empty: Qt's own choice
+        QTest::addColumn<bool>("ends");        // ended by Qt on a fatal message
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err");
+        QTest::addColumn<QString>("err"); // a pattern for the whole of it
         const QString version = QStringLiteral("corvale " CORVALE_VERSION "\n");
-        QTest::newRow("version") << QStringList{"--version"} << "" << 0 << version << "";
-        QTest::newRow("version, display unreachable")
-            << QStringList{"--version"} << ":65534" << 0 << version << "";
-        QTest::newRow("no display") << QStringList{} << "" << 1 << ""
-                                    << "corvale: cannot open display\n";
-        QTest::newRow("display unreachable") << QStringList{} << ":65534" << 1 << ""
-                                             << "corvale: cannot open display :65534\n";
+        const auto exactly = [](const QString& text) { return QRegularExpression::escape(text); };
+        QTest::newRow("version") << QStringList{"--version"} << ""
+                                 << "" << false << 0 << version << "";
+        QTest::newRow("version, display unreachable") << QStringList{"--version"} << ":65534"
+                                                      << "" << false << 0 << version << "";
+        QTest::newRow("no display")
+            << QStringList{} << ""
+            << "" << false << 1 << "" << exactly("corvale: cannot open display\n");
+        QTest::newRow("display unreachable")
+            << QStringList{} << ":65534"
+            << "" << false << 1 << "" << exactly("corvale: cannot open display :65534\n");
         QTest::newRow("other arguments change nothing")
-            << QStringList{"--frobnicate", "-reverse", "file"} << "" << 1 << ""
-            << "corvale: cannot open display\n";
+            << QStringList{"--frobnicate", "-reverse", "file"} << ""
+            << "" << false << 1 << "" << exactly("corvale: cannot open display\n");
+        // Not the display: what Qt said before its fatal message, then that message.
+        QTest::newRow("no such platform plugin")
+            << QStringList{} << ":65534"
+            << "nosuch" << true << 0 << ""
+            << "qt\\.qpa\\.plugin: Could not find the Qt platform plugin \"nosuch\" in \"\"\n"
+               "This application failed to start because no Qt platform plugin could be "
+               "initialized\\.[^\\n]*\n\n"
+               "Available platform plugins are: [^\\n]*xcb[^\\n]*\n\n";
     }
     void terminal()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, display);
+        QFETCH(QString, platform);
+        QFETCH(bool, ends);
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
         QProcess game;
-        game.setProcessEnvironment(noDesktop(display));
+        QProcessEnvironment env = noDesktop(display);
+        if (!platform.isEmpty())
+            env.insert("QT_QPA_PLATFORM", platform);
+        game.setProcessEnvironment(env);
         game.start(QStringLiteral(CORVALE_PROGRAM), arguments);
         QVERIFY(game.waitForFinished(20000));
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(QString::fromUtf8(game.readAllStandardError()), err);
+        const QString said = QString::fromUtf8(game.readAllStandardError());
+        QVERIFY2(
+            QRegularExpression(QRegularExpression::anchoredPattern(err)).match(said).hasMatch(),
+            qPrintable(said));
         QCOMPARE(QString::fromUtf8(game.readAllStandardOutput()), out);
-        QCOMPARE(game.exitCode(), status);
+        QCOMPARE(game.exitStatus(), ends ? QProcess::CrashExit : QProcess::NormalExit);
+        if (!ends)
+            QCOMPARE(game.exitCode(), status);
     }
 
     // The usage names both options, on standard output.

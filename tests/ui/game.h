@@ -39,6 +39,12 @@ struct Game {
     // One tick of the week clock, as the event loop would deliver it.
     void tick() { QMetaObject::invokeMethod(form1.Timer1, "timeout"); }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Feed pressed with too little money for the week's food: the game refuses.
+    void feedWithoutMoney()
+    {
+        form1.state.money = 0.1;
+        click(form1.Button2);
+    }
     // Buy/Sell Fish, as the player opens the trade window.
     void openTrade() { click(form1.Button1); }
     // The window a test names: the main window as it starts, or the trade window opened.

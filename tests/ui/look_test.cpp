@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -135,6 +136,8 @@ public:
         QApplication::setStyle(style_);
         QApplication::setPalette(palette_);
     }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
 
 private:
     QString style_;
@@ -201,10 +204,7 @@ private slots:
         QFETCH(bool, dark);
         QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
                  qPrintable(style + " style missing: install the Debian package adwaita-qt6"));
-        const QString styleBefore = QApplication::style()->name();
-        const QPalette before = QApplication::palette();
-        QApplication::setStyle(style);
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        std::optional<Desktop> shown(std::in_place, style, dark);
         Game game;
         game.start();
         game.openTrade();
@@ -222,8 +222,7 @@ private slots:
         };
         const QImage one = picture(f1);
         const QImage two = picture(f2);
-        QApplication::setStyle(styleBefore);
-        QApplication::setPalette(before);
+        shown.reset(); // the pictures are taken: the checks below read them alone
         // Kept for a look only when a check fails, and never in the working directory.
         QTemporaryDir pictures(QDir::tempPath() + "/corvale-look-XXXXXX");
         const auto failed = [&](const QString& what) {
@@ -342,6 +341,25 @@ private slots:
                 }
             }
         }
+    }
+
+    // A change of the desktop's style under a focused control leaves its ring
+    // where it was, over the control.
+    void ringStaysThroughStyleChange()
+    {
+        Game game;
+        game.start();
+        game.form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        QWidget& control = *game.form1.Button2;
+        control.setFocus(Qt::TabFocusReason);
+        auto* ring = game.form1.findChild<QFocusFrame*>();
+        QVERIFY(ring && ring->isVisible());
+        const Desktop desktop("Adwaita", true);
+        QVERIFY(ring->isVisible());
+        QCOMPARE(ring->widget(), &control);
+        QCOMPARE(ring->geometry(),
+                 QRect(control.mapTo(ring->parentWidget(), QPoint(0, 0)), control.size()));
     }
 
     // Both windows show the fish in their title bars: the hand-drawn image at

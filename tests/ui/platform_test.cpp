@@ -189,14 +189,15 @@ private slots:
     }
 
     // The separator comes from the system locale, at start and on every change.
+    // A platform tells of a change as Qt's own do: an event posted to the
+    // application object, delivered by the event loop.
     void localeChangeRereadsSeparator()
     {
         ui::readDecimalSeparator();
         const std::string system = DecimalSeparator();
         SetDecimalSeparator("#");
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &change);
-        QCOMPARE(DecimalSeparator(), system);
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
+        QTRY_COMPARE(DecimalSeparator(), system);
     }
 
     void showMessage_data()

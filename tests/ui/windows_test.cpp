@@ -205,10 +205,9 @@ private slots:
         game.openTrade();
         QVERIFY(!game.clockRuns());
         QVERIFY(game.form2.isVisible());
-        game.form1.state.money = 0.1;
         bool stoppedWhileOpen = false;
         game.dialogs.whileOpen = [&] { stoppedWhileOpen = !game.clockRuns(); };
-        game.click(game.form1.Button2);
+        game.feedWithoutMoney();
         QCOMPARE(game.dialogs.messages(), std::vector<std::string>{kCannotFeedText});
         QVERIFY(stoppedWhileOpen);
         QVERIFY(game.clockRuns());
@@ -329,8 +328,7 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        game.form1.state.money = 0.1;
-        game.click(game.form1.Button2);
+        game.feedWithoutMoney();
         QVERIFY(game.clockRuns());
         game.dialogs.transcript.clear();
         game.tick();
@@ -390,8 +388,7 @@ private slots:
         if (starving) {
             game.tick();
         } else {
-            game.form1.state.money = 0.1;
-            game.click(game.form1.Button2);
+            game.feedWithoutMoney();
         }
         QCOMPARE(game.dialogs.messages(),
                  std::vector<std::string>{starving ? kStarvedText : kCannotFeedText});
@@ -407,8 +404,7 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        game.form1.state.money = 0.1;
-        game.click(game.form1.Button2);
+        game.feedWithoutMoney();
         QVERIFY(game.clockRuns());
         game.letTimePass();
         const int before = game.clockLeft();

@@ -15,12 +15,16 @@ namespace corvale::ui {
 
 namespace {
 
-// Qt's own line-edit interface answers a request for the attribute run at an
-// offset with a run from that offset to itself. A screen reader builds the
-// line it speaks out of those runs, so every field lost its last character
-// ("100" was heard as "10"). The toolkit does not export that interface, so
-// this one stands in for it whole: a field has no attributes, and its one
-// run covers the whole text.
+// Works round Qt 6.4: its own line-edit interface, QAccessibleLineEdit::
+// attributes() in qtbase's src/widgets/accessible/simplewidgets.cpp, answers a
+// request for the attribute run at an offset with the empty run from that
+// offset to itself (*startOffset = *endOffset = offset). A screen reader
+// builds the line it speaks out of those runs, so every field lost its last
+// character ("100" was heard as "10"). We found no report of it in Qt's bug
+// tracker to name here. accessible_test's toolkitFieldRunsStillEmpty notices
+// the day Qt answers rightly, and this class can go. The toolkit does not
+// export that interface, so this one stands in for it whole: a field has no
+// attributes, and its one run covers the whole text.
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
@@ -227,6 +231,8 @@ public:
     }
 };
 
+} // namespace
+
 QAccessibleInterface* gameInterface(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -239,8 +245,6 @@ QAccessibleInterface* gameInterface(const QString& className, QObject* object)
             return new AnnouncementAccessible(announcement);
     return nullptr;
 }
-
-} // namespace
 
 void installAccessibility()
 {

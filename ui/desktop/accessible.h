@@ -4,12 +4,18 @@
 #include <QString>
 
 class QAbstractButton;
+class QAccessibleInterface;
+class QObject;
 
 namespace corvale::ui {
 
 // Installs the game's own accessible interfaces. Call once, after the
 // application object exists and before the first window is made.
 void installAccessibility();
+
+// The factory installAccessibility() installs: the game's own interface for
+// an object of the given class, or none where Qt's own serves.
+QAccessibleInterface* gameInterface(const QString& className, QObject* object);
 
 // Sets a button's caption. A screen reader does not speak a caption that
 // changes under the focus, so when it changes the window also puts up a

@@ -5,10 +5,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCommonStyle>
 #include <QEvent>
 #include <QFocusFrame>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <array>
@@ -49,104 +52,91 @@ QColor ground(const QWidget& control)
     return around.palette().color(around.backgroundRole());
 }
 
-// A QFocusFrame only by its class, which keeps it out of what a screen
-// reader is told, as the toolkit's own focus frame is: it is placed by hand,
-// over the control rather than round it, because the trade buttons touch.
-class Ring : public QFocusFrame {
+void paintBand(QPainter& painter, const QRect& box, const QColor& colour)
+{
+    painter.fillRect(box.left(), box.top(), box.width(), kBand, colour);
+    painter.fillRect(box.left(), box.bottom() - kBand + 1, box.width(), kBand, colour);
+    painter.fillRect(box.left(), box.top(), kBand, box.height(), colour);
+    painter.fillRect(box.right() - kBand + 1, box.top(), kBand, box.height(), colour);
+}
+
+// The look of the ring, which QFocusFrame asks its style for: it stands over
+// the control rather than round it (no margin), because the trade buttons
+// touch; above the control; covering only its two bands; drawn in the
+// colours that stand out from the control it marks, whatever the desktop's
+// style. Given to the ring alone.
+class RingStyle : public QCommonStyle {
 public:
-    explicit Ring(QWidget& parent) : QFocusFrame(&parent) {}
-
-    void follow(QWidget& control)
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
     {
-        if (parentWidget() != control.parentWidget())
-            setParent(control.parentWidget());
-        setGeometry(control.geometry());
-        outer_ = standingOut({ground(control)});
-        inner_ = standingOut(faces(control));
-        raise();
-        show();
-        update();
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return 0;
+        return QCommonStyle::pixelMetric(metric, option, widget);
     }
 
-protected:
-    // The frame's own placing follows a widget given to it, which this is not.
-    bool event(QEvent* event) override { return QWidget::event(event); }
-
-    void paintEvent(QPaintEvent*) override
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
     {
-        QPainter painter(this);
-        const QRect whole = rect();
-        paintBand(painter, whole, outer_);
-        paintBand(painter, whole.adjusted(kBand, kBand, -kBand, -kBand), inner_);
-    }
-
-private:
-    static void paintBand(QPainter& painter, const QRect& box, const QColor& colour)
-    {
-        painter.fillRect(box.left(), box.top(), box.width(), kBand, colour);
-        painter.fillRect(box.left(), box.bottom() - kBand + 1, box.width(), kBand, colour);
-        painter.fillRect(box.left(), box.top(), kBand, box.height(), colour);
-        painter.fillRect(box.right() - kBand + 1, box.top(), kBand, box.height(), colour);
-    }
-
-    QColor outer_, inner_;
-};
-
-// Moves the one ring to whichever control has the focus, and after it when
-// it moves or changes size; hides it while no control has the focus.
-class Tracker : public QObject {
-public:
-    Tracker() : QObject(qApp)
-    {
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget*, QWidget* now) { track(now); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::PaletteChange:
-        case QEvent::StyleChange:
-            if (watched == control_)
-                place();
-            break;
-        default:
-            break;
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
+        if (hint == SH_FocusFrame_Mask) {
+            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returned); mask && option)
+                mask->region = QRegion(option->rect)
+                                   .subtracted(option->rect.adjusted(2 * kBand, 2 * kBand,
+                                                                     -2 * kBand, -2 * kBand));
+            return 1;
         }
-        return QObject::eventFilter(watched, event);
+        return QCommonStyle::styleHint(hint, option, widget, returned);
     }
 
-private:
-    void track(QWidget* now)
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
     {
-        if (control_)
-            control_->removeEventFilter(this);
-        control_ = now;
-        if (control_)
-            control_->installEventFilter(this);
-        place();
-    }
-
-    void place()
-    {
-        if (!control_ || !control_->parentWidget() || !control_->isVisible()) {
-            if (ring_)
-                ring_->hide();
+        const auto* ring = qobject_cast<const QFocusFrame*>(widget);
+        if (element != CE_FocusFrame || !ring) {
+            QCommonStyle::drawControl(element, option, painter, widget);
             return;
         }
-        if (!ring_)
-            ring_ = new Ring(*control_->parentWidget());
-        ring_->follow(*control_);
+        const QWidget* control = ring->widget();
+        if (!control || !control->parentWidget())
+            return;
+        paintBand(*painter, option->rect, standingOut({ground(*control)}));
+        paintBand(*painter, option->rect.adjusted(kBand, kBand, -kBand, -kBand),
+                  standingOut(faces(*control)));
     }
-
-    QPointer<QWidget> control_;
-    QPointer<Ring> ring_;
 };
+
+// A QFocusFrame, which keeps it out of what a screen reader is told and
+// follows its control as it moves, changes size, shows and hides.
+class Ring : public QFocusFrame {
+public:
+    Ring(QWidget& window, QStyle& look) : QFocusFrame(&window) { setStyle(&look); }
+
+protected:
+    // QFocusFrame hides itself when its control's style changes, leaving it to
+    // the style that made it to set it again. This ring is the game's, not a
+    // style's: it stays with the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool eaten = QFocusFrame::eventFilter(watched, event);
+        if (watched == widget() && event->type() == QEvent::StyleChange && widget()->isVisible())
+            show();
+        return eaten;
+    }
+};
+
+// The one ring is given each control that takes the focus; given none, or a
+// window, it hides.
+void follow(QWidget* now, QStyle& look)
+{
+    static QPointer<Ring> ring;
+    if (!ring && (!now || now->isWindow()))
+        return;
+    if (!ring)
+        ring = new Ring(*now->window(), look);
+    ring->setWidget(now);
+}
 
 } // namespace
 
@@ -154,8 +144,9 @@ double contrastRatio(const QColor& a, const QColor& b) { return ratio(luminance(
 
 QColor standingOut(const QList<QColor>& against)
 {
-    // The ring is placed again at every move of the focus, into each box and
-    // back: the greys' luminances are worked out once, the colours' once a call.
+    // The ring is painted at every move of the focus, into each box and back,
+    // and wherever its control is painted again beneath it: the greys'
+    // luminances are worked out once, the colours' once a call.
     static const std::array<double, 256> greys = [] {
         std::array<double, 256> all{};
         for (int level = 0; level <= 255; ++level)
@@ -182,7 +173,10 @@ QColor standingOut(const QList<QColor>& against)
 void installFocusRing()
 {
     static const bool installed = [] {
-        new Tracker;
+        auto* look = new RingStyle;
+        look->setParent(qApp);
+        QObject::connect(qApp, &QApplication::focusChanged, look,
+                         [look](QWidget*, QWidget* now) { follow(now, *look); });
         return true;
     }();
     (void)installed;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -58,13 +59,15 @@ const Atoms& atoms(xcb_connection_t* c)
 
 // A window manager that follows EWMH names a window of its own on the root,
 // which names itself back; a stale name left by one that has gone does not.
-bool windowManagerRuns(xcb_connection_t* c, xcb_window_t root)
+// That window, or none.
+xcb_window_t runningWindowManager(xcb_connection_t* c, xcb_window_t root)
 {
     const auto onRoot = property(c, root, atoms(c).check, XCB_ATOM_WINDOW);
     if (onRoot.empty())
-        return false;
+        return XCB_WINDOW_NONE;
     const auto onItself = property(c, onRoot.front(), atoms(c).check, XCB_ATOM_WINDOW);
-    return !onItself.empty() && onItself.front() == onRoot.front();
+    return !onItself.empty() && onItself.front() == onRoot.front() ? onRoot.front()
+                                                                   : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 bool answersRequests(xcb_connection_t* c, xcb_window_t root)
@@ -104,15 +107,20 @@ bool waitForExtents(xcb_connection_t* c, xcb_window_t window)
     }
 }
 
-std::optional<QMargins> askWindowManager(xcb_connection_t* game, xcb_window_t root,
+// Left, right, top, bottom, as the window manager set them on the window.
+std::optional<QMargins> extentsOn(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto sides = property(c, window, atoms(c).extents, XCB_ATOM_CARDINAL);
+    if (sides.size() != 4)
+        return std::nullopt;
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+// The window must be known to the server already (a round trip on the game's
+// connection) before the listener names it.
+std::optional<QMargins> askWindowManager(xcb_connection_t* c, xcb_window_t root,
                                          xcb_window_t window)
 {
-    xcb_connection_t* c = listener();
-    if (!c)
-        return std::nullopt;
-    // The window was made on the game's connection: a round trip there makes
-    // sure the server knows it before the listener names it.
-    std::free(xcb_get_input_focus_reply(game, xcb_get_input_focus(game), nullptr));
     const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &propertyChanges);
     xcb_client_message_event_t request{};
@@ -128,13 +136,50 @@ std::optional<QMargins> askWindowManager(xcb_connection_t* game, xcb_window_t ro
     const uint32_t nothing = XCB_EVENT_MASK_NO_EVENT;
     xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &nothing);
     xcb_flush(c);
-    if (!answered)
+    return answered ? extentsOn(c, window) : std::nullopt;
+}
+
+// The window manager frames every window of a kind alike: a kind is the
+// screen, the window manager and the window's type and hints (Qt's flags).
+// Its answer is kept, so each kind is waited for once. One that did not
+// answer in time is not waited for again: the answer it gave late, on the
+// window it was asked about, is read instead while that window lasts.
+struct Kind {
+    xcb_window_t root, windowManager;
+    int flags;
+    auto operator<=>(const Kind&) const = default;
+};
+
+struct Answer {
+    std::optional<QMargins> extents;
+    xcb_window_t askedLate = XCB_WINDOW_NONE;
+};
+
+std::optional<QMargins> framesOf(const Kind& kind, xcb_window_t window)
+{
+    static std::map<Kind, Answer> known;
+    xcb_connection_t* c = listener();
+    if (!c)
         return std::nullopt;
-    // Left, right, top, bottom.
-    const auto sides = property(c, window, atoms(c).extents, XCB_ATOM_CARDINAL);
-    if (sides.size() != 4)
-        return std::nullopt;
-    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+    const auto found = known.find(kind);
+    if (found == known.end()) {
+        Answer& answer = known[kind];
+        answer.extents = askWindowManager(c, kind.root, window);
+        if (!answer.extents)
+            answer.askedLate = window;
+        return answer.extents;
+    }
+    Answer& answer = found->second;
+    if (!answer.extents && answer.askedLate != XCB_WINDOW_NONE)
+        answer.extents = extentsOn(c, answer.askedLate);
+    return answer.extents;
+}
+
+// The root of the screen the window was made on.
+xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto reply = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 } // namespace
@@ -145,12 +190,17 @@ std::optional<QMargins> x11FrameExtents(QWindow& window)
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c)
         return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    if (!windowManagerRuns(c, root))
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // Also the round trip that makes the window known before the listener names it.
+    const xcb_window_t root = rootOf(c, id);
+    if (root == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const xcb_window_t windowManager = runningWindowManager(c, root);
+    if (windowManager == XCB_WINDOW_NONE)
         return QMargins();
     if (!answersRequests(c, root))
         return std::nullopt;
-    return askWindowManager(c, root, static_cast<xcb_window_t>(window.winId()));
+    return framesOf({root, windowManager, int(window.flags())}, id);
 }
 
 } // namespace corvale::ui

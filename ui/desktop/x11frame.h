@@ -11,7 +11,9 @@ class QWindow;
 namespace corvale::ui {
 
 // The frame's left, top, right and bottom widths; none (zero) when no window
-// manager runs; nothing when one runs but will not say in time.
+// manager runs on the window's screen; nothing when one runs but will not say
+// in time. Asked once for each kind of window (its screen, the window manager,
+// its type and hints), and waited for once.
 std::optional<QMargins> x11FrameExtents(QWindow& window);
 
 } // namespace corvale::ui

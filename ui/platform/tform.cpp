@@ -30,7 +30,11 @@ void TForm::setCaption(const QString& caption)
     QString escaped = caption;
     escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(escaped);
-    // A minimised window is named by its icon text, to a screen reader too.
+    // Works round Qt 6.4's QAccessibleWidget::text(): it names a minimised
+    // window by its icon text (windowIconText(), empty unless set), not its
+    // title, so a screen reader heard no name. Qt's design rather than a
+    // reported bug; accessible_test's toolkitNamesMinimisedByIconText notices
+    // when Qt names it by its title, and this line can go.
     setWindowIconText(escaped);
 }
 
