@@ -10,6 +10,8 @@
 #   build-pkg    Release with Debian's hardening flags, to /usr/games, for the package
 #                                                       tools/build-deb.sh, tools/screenshot.sh
 #   build-pkg-ARCH  the same cross-built for ARCH       tools/build-deb.sh --arch ARCH
+#   build-fuzz   the fuzz targets: clang, libFuzzer, ASan and UBSan, the rules only
+#                                                       fuzz/run.sh, .ci/steps/10-fuzz.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 tree=${1:-}
@@ -22,6 +24,10 @@ case $tree in
   build) options+=(-DCORVALE_SANITIZE=OFF -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-asan) options+=(-DCORVALE_SANITIZE=ON -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-bench) options+=(-DCMAKE_BUILD_TYPE=Release) ;;
+  # -O2 -g with assertions: a sixth more executions a second than -O1 (docs/fuzzing.md).
+  build-fuzz) options+=(-DCMAKE_CXX_COMPILER=clang++ -DCORVALE_FUZZ=ON -DCMAKE_BUILD_TYPE=None
+                        -DCMAKE_CXX_FLAGS="-O2 -g" -DCORVALE_BUILD_UI=OFF
+                        -DCORVALE_BUILD_TESTS=OFF -DCORVALE_BUILD_BENCH=OFF) ;;
   build-pkg | build-pkg-*)
     # Fortify, stack protector, PIE, relro and bind-now; stripped as Debian strips.
     # build-pkg-ARCH is cross-built for ARCH (cmake/cross/ARCH.cmake), with its flags.
@@ -37,7 +43,8 @@ case $tree in
               -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)"
               -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)"
               -DCMAKE_STRIP="$top/packaging/strip.sh" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON) ;;
-  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg[-ARCH] [TARGET ...]" >&2; exit 2 ;;
+  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg[-ARCH]|build-fuzz [TARGET ...]" >&2
+     exit 2 ;;
 esac
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
