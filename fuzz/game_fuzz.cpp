@@ -111,8 +111,7 @@ public:
         else
             odd(clockHeld ? "a message: " + text : "with the clock running: " + text);
     }
-    std::string InputBox(const std::string&, const std::string& prompt,
-                         const std::string&) override
+    std::string InputBox(const std::string&, const std::string& prompt, const std::string&) override
     {
         odd("a prompt: " + prompt);
         return "0";
@@ -161,7 +160,8 @@ void playWeek(GameState& state)
         why = before.fed ? "a fed week did not grow and breed the fish as the rules say"
                          : "an unfed week did not kill every fish and leave the rest";
     if (!why && (boxes.starved != (before.fed ? 0 : 1) || !boxes.other.empty()))
-        why = before.fed ? "a fed week showed a box" : "an unfed week did not say once that the fish died";
+        why = before.fed ? "a fed week showed a box"
+                         : "an unfed week did not say once that the fish died";
     if (why) {
         std::string what = why;
         what += "\n  week's boxes: " + std::to_string(boxes.starved) + " starvation messages" +
@@ -261,8 +261,7 @@ std::int32_t& adults(GameState& s, int kind) { return s.stock[kind][2]; }
 std::int32_t adults(const GameState& s, int kind) { return s.stock[kind][2]; }
 
 // The state a trade must leave, told from its boxes; checks each box on the way.
-GameState expectedTrade(const Trade& t, const Boxes& boxes, bool done,
-                        const char* error)
+GameState expectedTrade(const Trade& t, const Boxes& boxes, bool done, const char* error)
 {
     const Kind& kind = kKinds[t.kind];
     Flow flow(boxes);
@@ -305,12 +304,12 @@ GameState expectedTrade(const Trade& t, const Boxes& boxes, bool done,
             return s;
         }
         const Box& confirm = flow.next(Box::Kind::Confirm, "the confirmation");
-        const std::string text =
-            t.buying ? "Buy " + std::to_string(quantity) + kind.buyFragment + FloatToStr(figure) +
-                           " Are you sure?"
-                     : "Sell " + std::to_string(quantity) + kind.sellFragment + FloatToStr(figure) +
-                           " You will have " + std::to_string(adults(s, t.kind) - quantity) +
-                           kind.sellTail;
+        const std::string text = t.buying ? "Buy " + std::to_string(quantity) + kind.buyFragment +
+                                                FloatToStr(figure) + " Are you sure?"
+                                          : "Sell " + std::to_string(quantity) + kind.sellFragment +
+                                                FloatToStr(figure) + " You will have " +
+                                                std::to_string(adults(s, t.kind) - quantity) +
+                                                kind.sellTail;
         if (confirm.text != text)
             fail("the confirmation should read \"" + text + "\"");
         s = confirm.answered;

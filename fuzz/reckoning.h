@@ -32,6 +32,7 @@ struct Kind {
     const char* sellTail;
 };
 
+// clang-format off
 inline constexpr std::array<Kind, 5> kKinds{{
     {2, {2, 4, 10}, 0, "Buy How Many Gold Fish", "Sell How Many Gold Fish", " Goldfish this will cost £", " Goldfish this will make you £", " Goldfish left, Are you sure?"},
     {4, {1, 2, 3}, 1.5, "Buy How Many Rainbow Fish", "Sell How Many Rainbow Fish", " Rainbow fish this will cost £", " Rainbow fish this will make you £", " Rainbow fish left, Are you sure?"},
@@ -39,6 +40,7 @@ inline constexpr std::array<Kind, 5> kKinds{{
     {8, {2, 5, 8}, 2.25, "Buy How Many Fantail Fish", "Sell How Many Fantail Fish", " Fantail fish this will cost £", " Fantail fish this will make you £", " Fantail fish left, Are you sure?"},
     {10, {4, 10, 16}, 4.5, "Buy How Many Angel Fish", "Sell How Many Angel Fish", " Angel fish this will cost £", " Angel fish this will make you £", " Angel fish left, Are you sure?"},
 }};
+// clang-format on
 
 inline constexpr const char* kStarved = "You have not fed your fish so they are all DEAD!";
 inline constexpr const char* kCannotAfford = "You Cannot afford to buy this number of fish";
