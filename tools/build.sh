@@ -24,7 +24,7 @@ case $tree in
   build) options+=(-DCORVALE_SANITIZE=OFF -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-asan) options+=(-DCORVALE_SANITIZE=ON -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-bench) options+=(-DCMAKE_BUILD_TYPE=Release) ;;
-  # -O2 -g with assertions: a sixth more executions a second than -O1 (docs/fuzzing.md).
+  # -O2 -g with assertions: the game fuzzer ran about a sixth more games a second than at -O1.
   build-fuzz) options+=(-DCMAKE_CXX_COMPILER=clang++ -DCORVALE_FUZZ=ON -DCMAKE_BUILD_TYPE=None
                         -DCMAKE_CXX_FLAGS="-O2 -g" -DCORVALE_BUILD_UI=OFF
                         -DCORVALE_BUILD_TESTS=OFF -DCORVALE_BUILD_BENCH=OFF) ;;
