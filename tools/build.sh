@@ -10,6 +10,8 @@
 #   build-pkg    Release with Debian's hardening flags, to /usr/games, for the package
 #                                                       tools/build-deb.sh, tools/screenshot.sh
 #   build-pkg-ARCH  the same cross-built for ARCH       tools/build-deb.sh --arch ARCH
+#   build-fuzz   the fuzz targets: clang, libFuzzer, ASan and UBSan, the rules only
+#                                                       fuzz/run.sh, .ci/steps/10-fuzz.sh
 #   build-cross/ARCH/gtest  GoogleTest built for ARCH   tools/cross-test.sh
 #   build-cross/ARCH/rules  the rules tests for ARCH    tools/cross-test.sh ARCH
 #   build-cross/ARCH/game   the same with the game and its window tests
@@ -28,6 +30,10 @@ case $tree in
   build) options+=(-DCORVALE_SANITIZE=OFF -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-asan) options+=(-DCORVALE_SANITIZE=ON -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-bench) options+=(-DCMAKE_BUILD_TYPE=Release) ;;
+  # -O2 -g with assertions: the game fuzzer ran about a sixth more games a second than at -O1.
+  build-fuzz) options+=(-DCMAKE_CXX_COMPILER=clang++ -DCORVALE_FUZZ=ON -DCMAKE_BUILD_TYPE=None
+                        -DCMAKE_CXX_FLAGS="-O2 -g" -DCORVALE_BUILD_UI=OFF
+                        -DCORVALE_BUILD_TESTS=OFF -DCORVALE_BUILD_BENCH=OFF) ;;
   build-pkg | build-pkg-*)
     # Fortify, stack protector, PIE, relro and bind-now; stripped as Debian strips.
     # build-pkg-ARCH is cross-built for ARCH (cmake/cross/ARCH.cmake), with its flags.
@@ -71,7 +77,7 @@ case $tree in
     options+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr
               -DCORVALE_BUILD_UI=$ui -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=OFF
               -DGTest_DIR="$top/build-cross/$arch/gtest/installed/lib/cmake/GTest") ;;
-  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg[-ARCH]|build-cross/ARCH/{gtest,rules,game}" \
+  *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg[-ARCH]|build-fuzz|build-cross/ARCH/{gtest,rules,game}" \
           "[TARGET ...]" >&2
      exit 2 ;;
 esac
