@@ -6,7 +6,8 @@
 # move with the machine's load. The bounds sit above the goals (1.05x, 1.15x),
 # so that a Qt or font update does not fail it, and well below what a face
 # looked up per caption or an icon drawn per box costs. Each side's costliest
-# functions are printed, so that a failure says where to look.
+# functions are printed, so that a failure says where to look. Then a short
+# timed run keeps bench/measure.py working; it asserts nothing of the figures.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 "$top/tools/install-deps.sh" build test bench
@@ -20,4 +21,5 @@ timeout 600 "$top/bench/profile_start.py" --build "$build" --keep "$dumps" --top
   status=1
 timeout 900 "$top/bench/profile_week.py" --build "$build" --weeks 4 --keep "$dumps" --top 5 \
   --bound 1.25 || status=1
+timeout 600 "$top/bench/measure.py" --build "$build" --runs 2 --weeks 2 || status=1
 exit "$status"
