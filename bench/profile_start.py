@@ -27,8 +27,29 @@ from callgrind import PATIENCE, command, control, report
 from measure import ROOT, STARTUP_DIALOGS, FLOOR_DIALOGS, Program, find_exe
 from xsession import Failed, Screen, Session
 
-# Long enough, under callgrind, for the mapped box's first paint.
-DRAWN_S = 3
+
+
+def cpu_ticks(pid):
+    """User and system time the process has had, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def wait_idle(pid, quiet_s=1.0, timeout_s=120):
+    """Until the process has taken no CPU for quiet_s: the box drawn, the
+    program waiting for the player. However slow the machine, the count then
+    holds the same work."""
+    deadline = time.monotonic() + timeout_s
+    last, since = cpu_ticks(pid), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.25)
+        now = cpu_ticks(pid)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet_s:
+            return
+    raise Failed("the program never went idle after its first box")
 
 
 def profile(screen, name, argv, dialogs, env, log, folder):
@@ -36,7 +57,7 @@ def profile(screen, name, argv, dialogs, env, log, folder):
     prog = Program(screen, command(out, argv), dialogs, env, log, patience=PATIENCE)
     try:
         prog.start()
-        time.sleep(DRAWN_S)
+        wait_idle(prog.proc.pid)
         control(prog.proc.pid, "--dump=start")
     finally:
         prog.stop()
