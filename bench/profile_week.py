@@ -3,7 +3,7 @@
 with valgrind's callgrind under a private Xvfb.
 
     PYTHONPATH=pylib bench/profile_week.py                   # 6 weeks of each
-    PYTHONPATH=pylib bench/profile_week.py --weeks 6 --keep profiles/
+    PYTHONPATH=pylib bench/profile_week.py --weeks 4 --keep profiles/ --top 5 --bound 1.25
     callgrind_annotate --inclusive=yes profiles/game.weeks.out | head -60
 
 Counting instructions, not time, makes the figure the same from run to run
@@ -13,6 +13,8 @@ and off after the last week's message has gone, so the counts hold the weeks
 and their messages and nothing of the start-up. The weeks run as in
 bench/measure.py: nobody feeds, and every message is dismissed with Enter as
 soon as it is on screen.
+
+With --bound, exits 3 when the game's week costs more than that times the floor's.
 """
 import argparse
 import glob
@@ -23,29 +25,9 @@ import sys
 import tempfile
 import time
 
+from callgrind import PATIENCE, control, instructions, report
 from measure import ROOT, STARTUP_DIALOGS, WEEK_NS, Program, find_exe
 from xsession import Failed, Screen, Session
-
-# The program runs tens of times slower under callgrind.
-PATIENCE = 20
-
-
-def control(pid, *args):
-    subprocess.run(["callgrind_control", *args, str(pid)], check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def instructions(path):
-    """{event: total} of one callgrind dump: Ir, and the cache misses if simulated."""
-    events = None
-    with open(path) as f:
-        for line in f:
-            if line.startswith("events:"):
-                events = line.split()[1:]
-            if line.startswith(("totals:", "summary:")) and events:
-                return dict(zip(events, map(int, line.split()[1:])))
-    raise Failed(f"no totals in {path}")
-
 
 def profile(screen, name, argv, env, log, weeks, folder, extra):
     out = os.path.join(folder, f"{name}.out")
@@ -90,6 +72,9 @@ def main():
     ap.add_argument("--keep", help="folder to keep the two callgrind dumps in")
     ap.add_argument("--cache-sim", action="store_true",
                     help="count cache misses as well (slower): where time goes that instructions miss")
+    ap.add_argument("--top", type=int, default=0,
+                    help="print this many costliest functions of each, by inclusive cost")
+    ap.add_argument("--bound", type=float, help="fail (exit 3) above this game/floor ratio")
     ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
     args = ap.parse_args()
     if shutil.which("valgrind") is None:
@@ -125,12 +110,11 @@ def main():
         g, f = game_events[event] / args.weeks, floor_events.get(event, 0) / args.weeks
         ratio = f"{g / f:.2f}" if f else "-"
         print(f"  {event:>5}: game {g / 1e6:8.3f} M, weekly floor {f / 1e6:8.3f} M, game/floor {ratio}")
-    for name, (_, dump) in counts.items():
-        print(f"  {name}: callgrind_annotate --inclusive=yes {dump}")
+    ok = report("a week, never fed, its box included", counts["game"][1], counts["floor"][1],
+                args.bound, args.top, scale=args.weeks)
     if not args.keep:
         print(f"  (the dumps stay in {folder} until you remove it)")
-    return 0
-
+    return 0 if ok else 3
 
 if __name__ == "__main__":
     sys.exit(main())

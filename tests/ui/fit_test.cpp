@@ -51,6 +51,25 @@ int inkRight(const QImage& image)
     return -1;
 }
 
+// The bands of rows, top and bottom in logical pixels, that hold a caption's ink.
+QList<QPair<int, int>> inkRows(const QImage& image)
+{
+    QList<QPair<int, int>> bands;
+    bool inBand = false;
+    for (int row = 0; row < image.height(); ++row) {
+        bool ink = false;
+        for (int column = 0; column < image.width() && !ink; ++column)
+            ink = qRed(image.pixel(column, row)) > 64;
+        const int at = static_cast<int>(row / image.devicePixelRatio());
+        if (ink && !inBand)
+            bands.append({at, at});
+        if (ink)
+            bands.last().second = at;
+        inBand = ink;
+    }
+    return bands;
+}
+
 } // namespace
 
 class FitTest : public QObject {
@@ -179,10 +198,33 @@ private slots:
                 QVERIFY2(c.box.left() + ink < c.beside->x(), qPrintable(name));
         }
         // The wrapped caption keeps its two lines, both inside its box.
-        const QFontMetrics metrics(f1.Label4->font());
-        QVERIFY(metrics.horizontalAdvance("Amount of Food") <= f1.Label4->width());
-        QVERIFY(metrics.horizontalAdvance("Amount of Food   Eaten") > f1.Label4->width());
-        QVERIFY(2 * metrics.lineSpacing() <= f1.Label4->height());
+        const QImage wrapped = picture(*f1.Label4);
+        QCOMPARE(inkRows(wrapped).size(), 2);
+        QVERIFY(inkRows(wrapped).last().second < f1.Label4->height() - 1);
+    }
+
+    // A narrowed caption keeps the height of its letters: its ink spans the
+    // same rows as the caption's text drawn unnarrowed in a box wide enough.
+    void narrowedCaptionsKeepTheirHeight()
+    {
+        Game game;
+        game.start();
+        const QList<QLabel*> captions{game.form1.Label1, game.form1.Label3, game.form1.Label5,
+                                      game.form2.Label1, game.form2.Label2};
+        for (QLabel* caption : captions) {
+            QLabel wide(caption->text());
+            wide.setFont(caption->font());
+            wide.setAlignment(caption->alignment());
+            wide.setPalette(caption->palette());
+            wide.setAutoFillBackground(true);
+            wide.resize(4 * caption->width(), caption->height());
+            caption->setAutoFillBackground(true);
+            const QImage narrowed = picture(*caption);
+            QVERIFY2(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) >
+                         caption->width() - 2,
+                     qPrintable(caption->objectName() + " is not narrowed at all"));
+            QCOMPARE(inkRows(narrowed), inkRows(picture(wide)));
+        }
     }
 };
 

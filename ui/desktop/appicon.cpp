@@ -1,71 +1,70 @@
 #include "appicon.h"
 
-#include <QIconEngine>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 namespace corvale::ui {
 
 namespace {
 
-// The drawn PNGs at their own sizes (the 16 px one is drawn by hand, pixel by
-// pixel, for title bars), the scalable drawing at every other size. Qt's own
-// SVG icon engine keeps only one added image, so it would lose the small one.
-class FishIconEngine : public QIconEngine {
-public:
-    FishIconEngine() : svg(QStringLiteral(":/icons/corvale.svg"))
+constexpr int kDrawn[] = {16, 48, 128};   // PNGs; the 16 px one is drawn by hand, pixel by pixel
+constexpr int kDoubled[] = {32, 96, 256}; // what a 2x desktop asks for, from the scalable drawing
+
+QPixmap rendered(QSvgRenderer& svg, int size)
+{
+    QPixmap out(size, size);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    svg.render(&painter, QRectF(0, 0, size, size));
+    return out;
+}
+
+// Every size of the fish, read and drawn once for the whole run. Each window
+// that takes the icon hands all of its sizes to the window system as it is
+// made, so a size drawn on demand would be drawn again for every window.
+// Qt's SVG icon engine is no help: it keeps only one added image, and would
+// lose the hand-drawn small one.
+struct Fish {
+    QIcon whole;
+    QIcon small;
+
+    Fish()
     {
-        for (int size : drawn)
-            images.append(QPixmap(QStringLiteral(":/icons/corvale-%1.png").arg(size)));
+        QSvgRenderer svg(QStringLiteral(":/icons/corvale.svg"));
+        QPixmap pixmaps[2][3];
+        for (int i = 0; i < 3; ++i) {
+            pixmaps[0][i] = QPixmap(QStringLiteral(":/icons/corvale-%1.png").arg(kDrawn[i]));
+            pixmaps[1][i] = rendered(svg, kDoubled[i]);
+        }
+        for (int i = 0; i < 3; ++i)
+            for (const auto& set : pixmaps)
+                whole.addPixmap(set[i]);
+        small.addPixmap(pixmaps[0][0]);
+        small.addPixmap(pixmaps[1][0]);
     }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        for (const QPixmap& image : images)
-            if (image.size() == size)
-                return image;
-        QPixmap out(size);
-        out.fill(Qt::transparent);
-        QPainter painter(&out);
-        svg.render(&painter, QRectF(QPointF(0, 0), size));
-        return out;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-
-    // What a window manager is offered: the drawn sizes, and the doubled ones a
-    // 2x desktop asks for, drawn from the SVG.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (int size : {16, 32, 48, 96, 128, 256})
-            sizes.append(QSize(size, size));
-        return sizes;
-    }
-
-    QIconEngine* clone() const override { return new FishIconEngine; }
-    QString key() const override { return QStringLiteral("corvale-fish"); }
-
-private:
-    static constexpr int drawn[] = {16, 48, 128};
-    QSvgRenderer svg;
-    QList<QPixmap> images;
 };
+
+Fish& fish()
+{
+    // Made on first use, under the application, and let go with it: a pixmap
+    // must not outlive the application's windowing.
+    static Fish* made = nullptr;
+    if (!made) {
+        made = new Fish;
+        qAddPostRoutine([] {
+            delete made;
+            made = nullptr;
+        });
+    }
+    return *made;
+}
 
 } // namespace
 
-QIcon appIcon() { return QIcon(new FishIconEngine); }
+QIcon appIcon() { return fish().whole; }
 
-QIcon boxIcon()
-{
-    const QIcon fish = appIcon();
-    QIcon small;
-    for (int size : {16, 32})
-        small.addPixmap(fish.pixmap(QSize(size, size)));
-    return small;
-}
+QIcon boxIcon() { return fish().small; }
 
 } // namespace corvale::ui

@@ -24,23 +24,21 @@ QFont narrowedToFit(const QFont& font, const QString& text, int width)
     const qreal full = QFontMetricsF(font).horizontalAdvance(text);
     if (full <= width)
         return font;
-    // Narrower letters first, at the same height, by steps of 2 %; a smaller
-    // face only where the face cannot be narrowed. The face is narrowed by
-    // scaling it across, so the text's width goes with the stretch: a guess
-    // from the full width lands on the widest stretch that fits or beside
-    // it, and every stretch tried is a face of its own to look up.
-    QFont narrow = font;
+    // A narrowed face is the face scaled across, so the text's width goes
+    // with the stretch and the stretch can be reckoned from the full width.
+    // Hinting may still round a letter up by a pixel, so the face reckoned is
+    // checked, and a step narrower taken where it falls short: as a rule the
+    // one face looked up is the one the text is then drawn in.
     const auto fits = [&](int stretch) {
+        QFont narrow = font;
         narrow.setStretch(stretch);
         return QFontMetricsF(narrow).horizontalAdvance(text) <= width;
     };
-    int stretch = std::clamp(static_cast<int>(100 * width / full) / 2 * 2, 50, 98);
-    while (stretch < 98 && fits(stretch + 2))
-        stretch += 2;
-    while (!fits(stretch) && stretch > 50)
-        stretch -= 2;
-    while (QFontMetricsF(narrow).horizontalAdvance(text) > width && narrow.pixelSize() > 6)
-        narrow.setPixelSize(narrow.pixelSize() - 1);
+    int stretch = std::max(1, static_cast<int>(100 * width / full));
+    while (stretch > 1 && !fits(stretch))
+        --stretch;
+    QFont narrow = font;
+    narrow.setStretch(stretch);
     return narrow;
 }
 

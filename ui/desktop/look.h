@@ -15,6 +15,7 @@ inline const QColor kCaptionText{255, 255, 255}; // labels on the blue ground
 QFont sansFont(int pixels, bool bold = false);
 // The font narrowed, its height kept, until the text fits in the width:
 // the faces at hand are wider than the one the windows were laid out for.
+// Each narrowed font is a face of its own for fontconfig to look up.
 QFont narrowedToFit(const QFont& font, const QString& text, int width);
 
 } // namespace corvale::ui

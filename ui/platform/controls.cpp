@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 namespace corvale::ui {
@@ -29,16 +31,61 @@ protected:
             setSelection(length, -length);
     }
 };
+// A caption in its font, drawn narrowed until its longest line fits its box.
+// The narrowed face is found as the caption is first drawn, once the start-up
+// dialogue is over, not as the window is made: looking a face up is most of
+// what a caption costs, and the first box should not wait for it.
+class NarrowCaption final : public QLabel {
+public:
+    NarrowCaption(const QString& caption, const QString& longestLine, QWidget* parent)
+        : QLabel(caption, parent), longestLine(longestLine)
+    {
+        setWordWrap(!longestLine.isEmpty());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(narrowFont());
+        int flags = static_cast<int>(alignment());
+        if (wordWrap())
+            flags |= Qt::TextWordWrap;
+        if (buddy())
+            flags |= Qt::TextShowMnemonic;
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                              foregroundRole());
+    }
+
+private:
+    // What the caption is drawn in.
+    const QFont& narrowFont()
+    {
+        const int room = contentsRect().width() - kLabelSpare;
+        if (room != fitted.room || text() != fitted.text || font() != fitted.font) {
+            const QString& line = longestLine.isEmpty() ? text() : longestLine;
+            fitted = {room, text(), font(), narrowedToFit(font(), line, room)};
+        }
+        return fitted.narrow;
+    }
+
+    struct Fitted {
+        int room = -1;
+        QString text;
+        QFont font;
+        QFont narrow;
+    };
+    QString longestLine;
+    Fitted fitted;
+};
 } // namespace
 
 QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, const QRect& box,
                  int pixels, const QString& longestLine)
 {
-    auto* label = new QLabel(caption, &window);
+    auto* label = new NarrowCaption(caption, longestLine, &window);
     label->setObjectName(name);
-    label->setWordWrap(!longestLine.isEmpty());
-    const QString& line = longestLine.isEmpty() ? caption : longestLine;
-    label->setFont(narrowedToFit(sansFont(pixels), line, box.width() - kLabelSpare));
+    label->setFont(sansFont(pixels));
     label->setGeometry(box);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();

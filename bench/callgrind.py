@@ -1,0 +1,89 @@
+"""What the two callgrind counters share: running a program under callgrind,
+reading a dump's totals and its costliest functions, and holding a ratio to
+a bound."""
+import re
+import subprocess
+
+from xsession import Failed
+
+# The program runs tens of times slower under callgrind.
+PATIENCE = 20
+
+# Functions every dump has near its top, whatever the program did: the
+# process's entry and main, and the event loops every box and window runs in.
+# They say nothing of where the work went.
+ROOTS = re.compile(r"0x[0-9a-f]+(?:'\d+)?|\(below main\)|_start|__libc_start_\w+|main|_dl_\w+"
+                   r"|Q\w*Application::exec|QDialog::exec|QMessageBox::exec|QEventLoop::\w+"
+                   r"|QEventDispatcher\w*::processEvents|g_main_\w+|QWidget::show"
+                   r"|QWidget::setVisible|QWidgetPrivate::\w*show\w*|QDialog::setVisible"
+                   r"|QWindowSystemInterface::\w+|QXcbConnection::processXcbEvents"
+                   r"|QCoreApplication::notifyInternal2|QApplication::notify"
+                   r"|QApplicationPrivate::notify_helper|QWidget::event|QDialog::event"
+                   r"|QObject::event|\w+::(?:event|eventFilter|notify)")
+
+
+def command(out, argv, extra=()):
+    return ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *extra, *argv]
+
+
+def control(pid, *args):
+    subprocess.run(["callgrind_control", *args, str(pid)], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def instructions(path):
+    """{event: total} of one callgrind dump: Ir, and the cache misses if simulated."""
+    events = None
+    with open(path) as f:
+        for line in f:
+            if line.startswith("events:"):
+                events = line.split()[1:]
+            if line.startswith(("totals:", "summary:")) and events:
+                return dict(zip(events, map(int, line.split()[1:])))
+    raise Failed(f"no totals in {path}")
+
+
+def costliest(path, count, scale=1):
+    """[(instructions, function)] of the `count` costliest functions by
+    inclusive cost, leaving out the entry points, the event loops and whatever
+    else holds nearly the whole count (what dispatches events and timers);
+    the cost is divided by `scale` (the weeks, for a dump of several)."""
+    whole = instructions(path)["Ir"]
+    out = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", path],
+                         check=True, capture_output=True, text=True).stdout
+    found = []
+    for line in out.splitlines():
+        m = re.match(r"^\s*([\d,]+)\s+(?:\([\s\d.]+%\)\s+)?(\S.*?)\s*$", line)
+        if not m or ":" not in m.group(2):
+            continue
+        cost = int(m.group(1).replace(",", ""))
+        # "file:function [object]"
+        where = m.group(2)
+        function = where.split(":", 1)[1].rsplit(" [", 1)[0]
+        bare = function if function.startswith("(") else function.split("(", 1)[0]
+        bare = bare.split("@", 1)[0]
+        if ROOTS.fullmatch(bare) or "'" in function or cost > 0.9 * whole:
+            continue
+        found.append((cost / scale, function))
+        if len(found) == count:
+            break
+    return found
+
+
+def report(title, game, floor, bound, top=0, scale=1):
+    """Prints game/floor in instructions and, with `top`, where each went;
+    returns False when the ratio is above `bound`."""
+    g, f = instructions(game)["Ir"] / scale, instructions(floor)["Ir"] / scale
+    ratio = g / f
+    verdict = ""
+    if bound:
+        verdict = f", bound {bound:.2f}: " + ("within" if ratio <= bound else "ABOVE")
+    print(f"{title}: game {g / 1e6:.2f} M instructions, floor {f / 1e6:.2f} M, "
+          f"game/floor {ratio:.2f}{verdict}")
+    for name, dump in (("game", game), ("floor", floor)):
+        if top:
+            print(f"  {name}, costliest by inclusive instructions:")
+            for cost, function in costliest(dump, top, scale):
+                print(f"    {cost / 1e6:9.2f} M  {function}")
+        print(f"  {name}: callgrind_annotate --inclusive=yes {dump}")
+    return not bound or ratio <= bound
