@@ -3,6 +3,7 @@
 #include "apptitle.h"
 #include "decimalseparator.h"
 #include "errorreport.h"
+#include "messagebox.h"
 #include "modal.h"
 #include "numtext.h"
 #include "placement.h"
@@ -49,7 +50,7 @@ QStringList buttonTexts(QWidget& box)
 Seen look(QWidget& box)
 {
     Seen seen{box.windowTitle(), {}, buttonTexts(box), {}, -1};
-    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+    if (auto* message = qobject_cast<ui::MessageBox*>(&box)) {
         seen.text = message->text();
         seen.icon = message->icon();
     }
