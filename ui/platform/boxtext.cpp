@@ -54,8 +54,9 @@ bool BoxText::stale(const Laid& laid) const
 
 bool BoxText::flushLeft() const
 {
-    const Qt::Alignment visual = QStyle::visualAlignment(layoutDirection(), alignment());
-    return (visual & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+    const Qt::Alignment across =
+        Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify;
+    return (QStyle::visualAlignment(layoutDirection(), alignment()) & across) == Qt::AlignLeft;
 }
 
 // Text that fits one line at some width is that same one line at any width

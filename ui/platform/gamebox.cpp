@@ -3,6 +3,7 @@
 #include "placement.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -74,8 +75,22 @@ int GameBox::run()
     // default size and shrunk afterwards, the window manager may hand the
     // stale default size back.
     if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
+        resize(fittingSize());
+    if (layout())
+        layout()->activate();
     return exec();
+}
+
+QSize GameBox::fittingSize() const
+{
+    // What adjustSize gives, asked of the layout alone: adjustSize would first
+    // lay the box out at the default size, and a text laid out at a width it
+    // never shows at is work for nothing. Nor is the box cut down to a part
+    // of the screen, as adjustSize would: its whole message shows.
+    QSize size = sizeHint().expandedTo(minimumSize());
+    if (const QLayout* parts = layout(); parts && parts->hasHeightForWidth())
+        size.setHeight(parts->totalHeightForWidth(size.width()));
+    return size;
 }
 
 void GameBox::showEvent(QShowEvent* event)

@@ -20,6 +20,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The size the box's layout asks for, its text wrapped at its width.
+    QSize fittingSize() const;
 };
 
 } // namespace corvale::ui
