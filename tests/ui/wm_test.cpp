@@ -438,6 +438,10 @@ private slots:
             << "Sell 2000000000 Angel fish this will make you £16400000000 You will have "
                "147483647 Angel fish left, Are you sure?"
             << true;
+        // What the player typed is shown as typed, never read as markup.
+        QTest::newRow("conversion error, markup typed")
+            << "error"
+            << "'<b>5</b> &amp; <i>x</i>' is not a valid integer value" << true;
         QTest::newRow("conversion error, two words")
             << "error"
             << "'" + QString(60, u'9') + " 12' is not a valid integer value" << false;
