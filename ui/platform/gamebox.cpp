@@ -60,8 +60,6 @@ void setMainWindow(QWidget* window)
     }
 }
 
-GameBox::GameBox() = default;
-
 int GameBox::run()
 {
     if (QWidget* owner = boxOwner()) {
@@ -71,11 +69,10 @@ int GameBox::run()
         setWindowIcon(QApplication::windowIcon());
     }
     setWindowModality(Qt::ApplicationModal);
-    // The box takes its size before its native window is made: made at the
-    // default size and shrunk afterwards, the window manager may hand the
-    // stale default size back.
-    if (!testAttribute(Qt::WA_Resized))
-        resize(fittingSize());
+    // The box takes its size, for good, before its native window is made:
+    // made at the default size and shrunk afterwards, the window manager may
+    // hand the stale default size back.
+    setFixedSize(testAttribute(Qt::WA_Resized) ? size() : fittingSize());
     if (layout())
         layout()->activate();
     return exec();

@@ -1,9 +1,9 @@
 #pragma once
 // What every one of the game's modal boxes is, the message boxes and the
-// prompt alike: modal for the whole game, above the game window in use, so
-// that a click on a game window cannot bury it, and standing with its outer
-// frame, not just its inner area, in the middle of the screen from the
-// moment it appears.
+// prompt alike: a dialog of a fixed size with a close box, modal for the
+// whole game, above the game window in use, so that a click on a game window
+// cannot bury it, and standing with its outer frame, not just its inner
+// area, in the middle of the screen from the moment it appears.
 #include <QDialog>
 
 namespace corvale::ui {
@@ -13,8 +13,6 @@ void setMainWindow(QWidget* window);
 
 class GameBox : public QDialog {
 public:
-    GameBox();
-
     // Runs the box to its end, in a loop of its own; what QDialog::exec returns.
     int run();
 
