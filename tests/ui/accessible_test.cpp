@@ -3,6 +3,7 @@
 // player could type, the announcement of the Feed button's new caption, and
 // the windows' names, minimised too.
 #include "accessible.h"
+#include "apptitle.h"
 #include "errorreport.h"
 #include "game.h"
 #include "inputdialog.h"
@@ -255,8 +256,9 @@ private slots:
     }
 
     // A box's message is told as it is, however its lines are broken on
-    // screen: the box's value, and one label in its tree, carry the exact
-    // text, with nothing put in to break a long word.
+    // screen: the box is an alert named by its caption, and its value, and
+    // one label in its tree, carry the exact text, with nothing put in to
+    // break a long word.
     void boxTextToldWhole_data()
     {
         QTest::addColumn<bool>("error");
@@ -273,10 +275,13 @@ private slots:
         QFETCH(bool, error);
         QFETCH(QString, text);
         const QString want = error ? text + "." : text;
-        QString value;
+        QString value, name;
+        QAccessible::Role role = QAccessible::NoRole;
         QStringList told;
         const auto watch = whenModalOpens([&](QWidget& box) {
             QAccessibleInterface* tree = face(&box);
+            role = tree->role();
+            name = tree->text(QAccessible::Name);
             value = tree->text(QAccessible::Value);
             for (int n = 0; n < tree->childCount(); ++n)
                 if (tree->child(n)->role() == QAccessible::StaticText)
@@ -287,6 +292,8 @@ private slots:
             ui::guarded([&] { throw ConvertError(text.toStdString()); });
         else
             ui::QtDialogs().ShowMessage(text.toStdString());
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(name, ui::appTitle());
         QCOMPARE(value, want);
         QCOMPARE(told.count(want), 1);
     }

@@ -1,8 +1,10 @@
 // The layer over Qt: the three real dialogs, the error report, the
 // application title, the decimal separator and the week clock's switch.
 #include "apptitle.h"
+#include "boxtext.h"
 #include "decimalseparator.h"
 #include "errorreport.h"
+#include "messagebox.h"
 #include "modal.h"
 #include "numtext.h"
 #include "placement.h"
@@ -34,7 +36,17 @@ struct Seen {
     QStringList buttons;
     QString focused;
     int icon = -1;
+    // The picture shown beside the text, if any.
+    QImage picture;
 };
+
+// The style's own picture of a message box's icon, at a message box's size.
+QImage standardPicture(QStyle::StandardPixmap icon)
+{
+    const QStyle* style = QApplication::style();
+    const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    return style->standardIcon(icon).pixmap(side, side).toImage();
+}
 
 QStringList buttonTexts(QWidget& box)
 {
@@ -48,18 +60,21 @@ QStringList buttonTexts(QWidget& box)
 
 Seen look(QWidget& box)
 {
-    Seen seen{box.windowTitle(), {}, buttonTexts(box), {}, -1};
-    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+    Seen seen{box.windowTitle(), {}, buttonTexts(box), {}, -1, {}};
+    if (auto* message = qobject_cast<ui::MessageBox*>(&box)) {
         seen.text = message->text();
         seen.icon = message->icon();
     }
     if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
         seen.focused = button->text();
+    for (auto* label : box.findChildren<QLabel*>())
+        if (label->isVisible() && !label->pixmap().isNull())
+            seen.picture = label->pixmap().toImage();
     return seen;
 }
 
 // How the player leaves a box.
-enum class Leave { Enter, Esc, CloseBox, ClickNo };
+enum class Leave { Enter, Esc, CloseBox, ClickNo, LetterY, LetterN };
 
 void leave(QWidget& box, Leave how)
 {
@@ -75,6 +90,11 @@ void leave(QWidget& box, Leave how)
     case Leave::CloseBox:
         // What the window system does for the title bar's close button.
         box.windowHandle()->close();
+        break;
+    case Leave::LetterY:
+    case Leave::LetterN:
+        // The access letter alone, without Alt.
+        QTest::keyClick(QApplication::focusWidget(), how == Leave::LetterY ? Qt::Key_Y : Qt::Key_N);
         break;
     case Leave::ClickNo:
         for (auto* button : box.findChildren<QAbstractButton*>())
@@ -221,6 +241,7 @@ private slots:
         QCOMPARE(seen.title, appTitle());
         QCOMPARE(seen.text, "Your fish will die if you do not feed them evey week.");
         QCOMPARE(seen.icon, int(QMessageBox::NoIcon));
+        QVERIFY(seen.picture.isNull());
         QCOMPARE(seen.buttons, QStringList{"OK"});
         QVERIFY(modal);
     }
@@ -284,6 +305,8 @@ private slots:
         QTest::newRow("Esc is No") << Leave::Esc << int(mrNo);
         QTest::newRow("No button") << Leave::ClickNo << int(mrNo);
         QTest::newRow("close box is Cancel") << Leave::CloseBox << int(mrCancel);
+        QTest::newRow("letter Y is Yes") << Leave::LetterY << int(mrYes);
+        QTest::newRow("letter N is No") << Leave::LetterN << int(mrNo);
     }
     void messageDlg()
     {
@@ -299,6 +322,8 @@ private slots:
         QCOMPARE(seen.title, "Information");
         QCOMPARE(seen.text, "Buy 2 Goldfish this will cost £2.4 Are you sure?");
         QCOMPARE(seen.icon, int(QMessageBox::Information));
+        QVERIFY(!seen.picture.isNull());
+        QCOMPARE(seen.picture, standardPicture(QStyle::SP_MessageBoxInformation));
         QCOMPARE(seen.buttons, (QStringList{"&No", "&Yes"}));
         QCOMPARE(seen.focused, "&Yes");
     }
@@ -391,8 +416,66 @@ private slots:
             QCOMPARE(box.title, appTitle());
             QCOMPARE(box.text, "'x' is not a valid integer value.");
             QCOMPARE(box.icon, int(QMessageBox::Critical));
+            QVERIFY(!box.picture.isNull());
+            QCOMPARE(box.picture, standardPicture(QStyle::SP_MessageBoxCritical));
             QCOMPARE(box.buttons, QStringList{"OK"});
         }
+    }
+
+    // A box lays its text out once, for the width it shows at, however often
+    // its layout asks its sizes and however often it is drawn; another width
+    // is laid out once more, and only once.
+    void boxTextLaidOutOncePerWidth_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one line") << "message"
+                                  << "You have not fed your fish so they are all DEAD!";
+        QTest::newRow("several lines")
+            << "message"
+            << "You must do this by breeding fish. There are 5 types of fish all cost different "
+               "amounts to buy, cost different amounts to feed and it takes different numbers of "
+               "fish to start breeding";
+        QTest::newRow("one long word")
+            << "error"
+            << "'" + QString(240, u'9') + "' is not a valid integer value";
+        QTest::newRow("prompt") << "prompt"
+                                << "Buy How Many Gold Fish";
+    }
+    void boxTextLaidOutOncePerWidth()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        int shown = -1, asked = -1, elsewhere = -1, elsewhereAgain = -1;
+        const auto watch = whenModalOpens([&](QWidget& box) {
+            if (auto* label = box.findChild<ui::BoxText*>()) {
+                (void)label->grab();
+                shown = label->layoutsMade();
+                for (int round = 0; round < 3; ++round) {
+                    (void)label->sizeHint();
+                    (void)label->minimumSizeHint();
+                    (void)label->heightForWidth(label->width());
+                    label->repaint();
+                }
+                asked = label->layoutsMade();
+                // Narrower than any of the texts on one line.
+                (void)label->heightForWidth(100);
+                elsewhere = label->layoutsMade();
+                (void)label->heightForWidth(100);
+                elsewhereAgain = label->layoutsMade();
+            }
+            leave(box, Leave::Esc);
+        });
+        if (kind == "prompt")
+            QtDialogs().InputBox("Buy Fish", text.toStdString(), "0");
+        else if (kind == "error")
+            guarded([&] { throw ConvertError(text.toStdString()); });
+        else
+            QtDialogs().ShowMessage(text.toStdString());
+        QCOMPARE(shown, 1);
+        QCOMPARE(asked, 1);
+        QCOMPARE(elsewhere, 2);
+        QCOMPARE(elsewhereAgain, 2);
     }
 
     // A frame past the edge of the area moves in just enough; one too big

@@ -2,6 +2,7 @@
 // player answering every box; the clock is ticked by hand.
 #include "apptitle.h"
 #include "game.h"
+#include "messagebox.h"
 #include "modal.h"
 #include "numtext.h"
 #include "test_main.h"
@@ -440,11 +441,12 @@ private slots:
         QString title, text;
         int icon = -1;
         const auto watch = whenModalOpens([&](QWidget& box) {
-            auto& message = static_cast<QMessageBox&>(box);
-            title = message.windowTitle();
-            text = message.text();
-            icon = message.icon();
-            message.accept();
+            title = box.windowTitle();
+            if (auto* message = qobject_cast<ui::MessageBox*>(&box)) {
+                text = message->text();
+                icon = message->icon();
+            }
+            static_cast<QDialog&>(box).accept();
         });
         game.click(game.tradeButton("Button2"));
         QCOMPARE(title, ui::appTitle());

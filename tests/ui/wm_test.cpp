@@ -147,6 +147,15 @@ double inkOnOneLine(const QString& text, const Seen& seen)
     return ink(image, seen.ground, seen.pen);
 }
 
+// One property of a window as the X server holds it, as xprop prints it.
+QString xProperty(QWidget& window, const char* name)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window.winId()), name});
+    xprop.waitForFinished(5000);
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+}
+
 QString focusedName()
 {
     QWidget* focused = QApplication::focusWidget();
@@ -376,6 +385,62 @@ private slots:
                                     .arg(screen.height())));
         }
     }
+    // Every kind of box is a dialog of the game window it belongs to, of a
+    // fixed size, with a close box only: the window manager lets the player
+    // move and close it, and neither maximise nor resize it.
+    void boxesAreFixedDialogs()
+    {
+        if (!framed())
+            QSKIP("only a window manager says what it allows a window");
+        Game game;
+        game.start();
+        game.form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        const QString owner = QString::number(game.form1.winId(), 16);
+        ui::QtDialogs boxes;
+        const std::function<void()> open[] = {
+            [&] { boxes.ShowMessage("You have not fed your fish so they are all DEAD!"); },
+            [&] { boxes.InputBox("Buy Fish", "Buy How Many Gold Fish", "0"); },
+            [&] { boxes.MessageDlg("Buy 2 Goldfish this will cost £2.4 Are you sure?"); },
+            [&] { ui::guarded([] { throw ConvertError("'x' is not a valid integer value"); }); },
+        };
+        for (const auto& show : open) {
+            QString type, transient, actions;
+            QStringList motif;
+            QSize least, most;
+            const auto watch = whenModalOpens([&](QWidget& box) {
+                (void)QTest::qWaitFor(
+                    [&] { return xProperty(box, "_NET_WM_ALLOWED_ACTIONS").contains("CLOSE"); },
+                    2000);
+                type = xProperty(box, "_NET_WM_WINDOW_TYPE");
+                transient = xProperty(box, "WM_TRANSIENT_FOR");
+                actions = xProperty(box, "_NET_WM_ALLOWED_ACTIONS");
+                motif = xProperty(box, "_MOTIF_WM_HINTS").section('=', 1).split(',');
+                least = box.minimumSize();
+                most = box.maximumSize();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            show();
+            // The first type listed is the one meant, the others fallbacks.
+            QVERIFY2(type.contains("= _NET_WM_WINDOW_TYPE_DIALOG"), qPrintable(type));
+            QVERIFY2(transient.endsWith("0x" + owner), qPrintable(transient + ", not 0x" + owner));
+            QCOMPARE(least, most);
+            for (const char* allowed : {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_CLOSE"})
+                QVERIFY2(actions.contains(allowed), qPrintable(actions));
+            // Openbox offers to minimise any window whatever it asks, and
+            // draws the buttons it asks for.
+            for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                        "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+                QVERIFY2(!actions.contains(refused), qPrintable(actions));
+            // The Motif hints: flags, functions, decorations. Neither the
+            // function nor the button to minimise or maximise.
+            QVERIFY2(motif.size() >= 3, qPrintable(motif.join(',')));
+            constexpr uint kFunctionsMinMax = 0x08 | 0x10, kButtonsMinMax = 0x20 | 0x40;
+            QCOMPARE(motif[1].trimmed().toUInt(nullptr, 16) & kFunctionsMinMax, 0u);
+            QCOMPARE(motif[2].trimmed().toUInt(nullptr, 16) & kButtonsMinMax, 0u);
+        }
+    }
+
     // Each window stands at its fixed place, frame included, wherever that
     // fits on the screen's available area, and otherwise moved in just
     // enough to lie wholly on it; it stands there from the moment the window
@@ -438,6 +503,10 @@ private slots:
             << "Sell 2000000000 Angel fish this will make you £16400000000 You will have "
                "147483647 Angel fish left, Are you sure?"
             << true;
+        // What the player typed is shown as typed, never read as markup.
+        QTest::newRow("conversion error, markup typed")
+            << "error"
+            << "'<b>5</b> &amp; <i>x</i>' is not a valid integer value" << true;
         QTest::newRow("conversion error, two words")
             << "error"
             << "'" + QString(60, u'9') + " 12' is not a valid integer value" << false;

@@ -1,9 +1,7 @@
 #include "errorreport.h"
 
 #include "apptitle.h"
-#include "gamebox.h"
-
-#include <QMessageBox>
+#include "messagebox.h"
 
 namespace corvale::ui {
 
@@ -33,9 +31,9 @@ std::string currentMessage()
 void reportCurrentError()
 {
     try {
-        QMessageBox box(QMessageBox::Critical, appTitle(), reportText(currentMessage()));
-        addOkButton(box);
-        runBox(box);
+        MessageBox(QMessageBox::Critical, appTitle(), reportText(currentMessage()),
+                   MessageBox::Buttons::Ok)
+            .ask();
     } catch (...) {
         // Nothing is left to tell the player with; the game still goes on.
     }

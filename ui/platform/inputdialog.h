@@ -1,12 +1,12 @@
 #pragma once
 // A one-line prompt: Esc, Cancel and the close box all give the default back.
-#include <QDialog>
+#include "gamebox.h"
 
 class QLineEdit;
 
 namespace corvale::ui {
 
-class InputDialog : public QDialog {
+class InputDialog : public GameBox {
 public:
     InputDialog(const QString& caption, const QString& prompt, const QString& def);
     QString answer() const;
