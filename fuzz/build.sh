@@ -8,6 +8,6 @@ mkdir -p "$out"
 clang++ -std=c++20 -O1 -g -Wall -Wextra -Werror \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
   -I "$top/game" \
-  "$top/fuzz/numtext_fuzz.cpp" "$top/game/numtext.cpp" "$top/game/numtext_parse.cpp" \
+  "$top/fuzz/numtext_fuzz.cpp" "$top/game/numtext.cpp" "$top/game/numtext_parse.cpp" "$top/game/words.cpp" \
   -o "$out/numtext_fuzz"
 echo "built $out/numtext_fuzz"

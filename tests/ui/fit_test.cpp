@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <limits>
 
 using namespace corvale;
@@ -178,11 +180,67 @@ private slots:
             if (c.beside)
                 QVERIFY2(c.box.left() + ink < c.beside->x(), qPrintable(name));
         }
-        // The wrapped caption keeps its two lines, both inside its box.
+        // The wrapped caption keeps its two lines, both inside its box: in
+        // English "Amount of Food" and "Eaten a Week", parted by three blanks.
+        const QStringList lines = f1.Label4->text().split("   ");
+        QCOMPARE(lines.size(), 2);
         const QFontMetrics metrics(f1.Label4->font());
-        QVERIFY(metrics.horizontalAdvance("Amount of Food") <= f1.Label4->width());
-        QVERIFY(metrics.horizontalAdvance("Amount of Food   Eaten") > f1.Label4->width());
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= f1.Label4->width(), qPrintable(line));
+        const QString firstWord = lines[1].section(' ', 0, 0);
+        QVERIFY(metrics.horizontalAdvance(lines[0] + "   " + firstWord) > f1.Label4->width());
         QVERIFY(2 * metrics.lineSpacing() <= f1.Label4->height());
+    }
+
+    // Every button's caption, in every caption it takes, drawn whole: the
+    // columns where the captioned button differs from the bare one lie
+    // within the button's contents, clear of their edges.
+    void buttonCaptionsFitTheirButtons()
+    {
+        Game game;
+        game.start();
+        game.openTrade();
+        QList<QPushButton*> buttons = game.form1.findChildren<QPushButton*>();
+        buttons += game.form2.findChildren<QPushButton*>();
+        QVERIFY(buttons.size() >= 14);
+        const QString fed = QCoreApplication::translate("TForm1", "Fed");
+        for (QPushButton* button : buttons) {
+            QStringList captions{button->text()};
+            if (button == game.form1.Button2)
+                captions << fed;
+            const QString was = button->text();
+            for (const QString& caption : captions) {
+                const QString name = button->objectName() + " " + caption;
+                button->setText(caption);
+                const QImage with = picture(*button);
+                button->setText(QString());
+                const QImage bare = picture(*button);
+                button->setText(was);
+                int left = std::numeric_limits<int>::max(), right = -1;
+                for (int row = 0; row < with.height(); ++row)
+                    for (int column = 0; column < with.width(); ++column)
+                        if (with.pixel(column, row) != bare.pixel(column, row)) {
+                            left = std::min(left, column);
+                            right = std::max(right, column);
+                        }
+                QVERIFY2(right >= 0, qPrintable(name + " shows nothing"));
+                const qreal ratio = with.devicePixelRatio();
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.features = QStyleOptionButton::AutoDefaultButton;
+                const QRect inside =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                // A caption too long is cut at the contents' edges: its ink
+                // runs to them. One that fits leaves a column clear on each side.
+                QVERIFY2(left / ratio > inside.left() && right / ratio < inside.right(),
+                         qPrintable(QString("%1: ink %2-%3 beyond %4-%5")
+                                        .arg(name)
+                                        .arg(left / ratio)
+                                        .arg(right / ratio)
+                                        .arg(inside.left())
+                                        .arg(inside.right())));
+            }
+        }
     }
 };
 

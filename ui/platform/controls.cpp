@@ -2,9 +2,12 @@
 
 #include "look.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace corvale::ui {
@@ -80,7 +83,43 @@ QPushButton* addButton(QWidget& window, const QString& name, const QString& capt
     button->setGeometry(box);
     // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(true);
+    fitCaption(*button);
     return button;
+}
+
+void fitCaption(QPushButton& button, const QStringList& captions)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features =
+        button.autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    int room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    if (!button.icon().isNull())
+        room -= button.iconSize().width() + 4;
+    QString widest;
+    qreal widestAdvance = -1;
+    const QFontMetricsF metrics(button.font());
+    for (QString caption : captions.isEmpty() ? QStringList{button.text()} : captions) {
+        // The access key's marker is not drawn.
+        caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(u'&');
+        caption.replace(QLatin1String("\x01"), QLatin1String("&"));
+        if (const qreal advance = metrics.horizontalAdvance(caption); advance > widestAdvance) {
+            widest = caption;
+            widestAdvance = advance;
+        }
+    }
+    button.setFont(narrowedToFit(button.font(), widest, room - kLabelSpare));
+}
+
+QString widestLine(const QString& caption, const QString& parting, int pixels)
+{
+    const QFontMetricsF metrics(sansFont(pixels));
+    QString widest;
+    for (const QString& line : caption.split(parting))
+        if (metrics.horizontalAdvance(line.trimmed()) > metrics.horizontalAdvance(widest))
+            widest = line.trimmed();
+    return widest;
 }
 
 } // namespace corvale::ui

@@ -1,6 +1,7 @@
 #include "gamebox.h"
 
 #include "boxtext.h"
+#include "boxwords.h"
 #include "placement.h"
 
 #include <QApplication>
@@ -156,7 +157,7 @@ int runBox(QDialog& box)
 
 QPushButton* addOkButton(QMessageBox& box)
 {
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(okText(), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     return ok;

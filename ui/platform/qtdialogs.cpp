@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include "apptitle.h"
+#include "boxwords.h"
 #include "gamebox.h"
 #include "inputdialog.h"
 #include "qstr.h"
@@ -17,13 +18,13 @@ namespace {
 class ConfirmBox : public QMessageBox {
 public:
     explicit ConfirmBox(const QString& text)
-        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text)
+        : QMessageBox(QMessageBox::Information, informationTitle(), text)
     {
         // Yes then No, left to right, on every desktop: buttons of one role
         // keep the order they were added in, whereas the desktop's own button
         // order would put No first under some.
-        yes_ = addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
-        no_ = addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
+        yes_ = addButton(yesText(), QMessageBox::ActionRole);
+        no_ = addButton(noText(), QMessageBox::ActionRole);
         setDefaultButton(yes_);
         setEscapeButton(no_);
     }
