@@ -42,7 +42,7 @@ and takes no other options.
   --help     print this help and exit
   --version  print the version and exit
 
-The game speaks the desktop's language where it has a translation, and
+The game speaks the desktop&apos;s language where it has a translation, and
 English otherwise; LANGUAGE=C corvale plays it in English.
 </source>
         <translation>Aufruf: corvale [--help | --version]
@@ -104,7 +104,7 @@ LANGUAGE=C corvale spielt es auf Englisch.
 <context>
     <name>Numbers</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
@@ -163,8 +163,9 @@ LANGUAGE=C corvale spielt es auf Englisch.
     </message>
     <message>
         <source>Amount of Food   Eaten a Week</source>
-        <extracomment>Two lines of at most 149 pixels, parted by the three blanks.</extracomment>
-        <translation>Futtermenge   pro Woche</translation>
+        <extracomment>Two lines of at most 149 pixels: part them with a line break.</extracomment>
+        <translation>Futtermenge
+pro Woche</translation>
     </message>
     <message>
         <source>Amount</source>

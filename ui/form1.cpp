@@ -61,11 +61,12 @@ TForm1::TForm1(Dialogs& dialogs)
     Grid->setAccessibleName(Label2->text());
     Label2->setBuddy(Grid);
     // In the two lines the caption was laid out in, "Amount of Food" and
-    // "Eaten a Week", which the three blanks part.
-    //: Two lines of at most 149 pixels, parted by the three blanks.
+    // "Eaten a Week": the English parts them with three blanks, where the
+    // box's width breaks it.
+    //: Two lines of at most 149 pixels: part them with a line break.
     const QString food = tr("Amount of Food   Eaten a Week");
     Label4 = addLabel(*this, QStringLiteral("Label4"), food, {56, 272, 149, 50}, 21,
-                      widestLine(food, QStringLiteral("   "), 21));
+                      widestLine(food, 21));
     Label5 = addLabel(*this, QStringLiteral("Label5"), tr("Amount"), {40, 328, 68, 25}, 21);
     Foodbox = addField(*this, QStringLiteral("Foodbox"), Label5, 112, 328);
     Label6 = addLabel(*this, QStringLiteral("Label6"), tr("Cost"), {64, 360, 41, 25}, 21);

@@ -2,6 +2,7 @@
 // too long for its field is shown from its first character, and every
 // caption shows whole inside its own box, before the field beside it. Run at
 // the desktop scales 1, 1.5 and 2 (QT_SCALE_FACTOR).
+#include "controls.h"
 #include "game.h"
 #include "test_main.h"
 
@@ -181,14 +182,17 @@ private slots:
                 QVERIFY2(c.box.left() + ink < c.beside->x(), qPrintable(name));
         }
         // The wrapped caption keeps its two lines, both inside its box: in
-        // English "Amount of Food" and "Eaten a Week", parted by three blanks.
-        const QStringList lines = f1.Label4->text().split("   ");
+        // English "Amount of Food" and "Eaten a Week", parted by three blanks
+        // where the width breaks it, in a translation by a line break.
+        const QString food = f1.Label4->text();
+        const QStringList lines = ui::captionLines(food);
         QCOMPARE(lines.size(), 2);
         const QFontMetrics metrics(f1.Label4->font());
         for (const QString& line : lines)
             QVERIFY2(metrics.horizontalAdvance(line) <= f1.Label4->width(), qPrintable(line));
         const QString firstWord = lines[1].section(' ', 0, 0);
-        QVERIFY(metrics.horizontalAdvance(lines[0] + "   " + firstWord) > f1.Label4->width());
+        if (!food.contains('\n'))
+            QVERIFY(metrics.horizontalAdvance(lines[0] + "   " + firstWord) > f1.Label4->width());
         QVERIFY(2 * metrics.lineSpacing() <= f1.Label4->height());
     }
 

@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace corvale::ui {
 
@@ -16,6 +19,8 @@ namespace {
 // Room a caption leaves at its box's right edge: the last letter's edge can
 // overhang its advance, and a scaled desktop rounds metrics afresh.
 constexpr int kLabelSpare = 2;
+// How far the focus ring reaches into a control from its edge: two bands of 2 px.
+constexpr int kRingDepth = 4;
 
 // A figure keeps its start in view when Tab brings the focus: the line edit
 // selects the whole text then, with its caret, and so its view, at the end.
@@ -93,8 +98,10 @@ void fitCaption(QPushButton& button, const QStringList& captions)
     option.initFrom(&button);
     option.features =
         button.autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
-    int room =
-        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    // Clear of the focus ring too, which lies over a control's edge.
+    int room = std::min(
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width(),
+        button.width() - 2 * (kRingDepth + 1));
     if (!button.icon().isNull())
         room -= button.iconSize().width() + 4;
     QString widest;
@@ -112,13 +119,22 @@ void fitCaption(QPushButton& button, const QStringList& captions)
     button.setFont(narrowedToFit(button.font(), widest, room - kLabelSpare));
 }
 
-QString widestLine(const QString& caption, const QString& parting, int pixels)
+QStringList captionLines(const QString& caption)
+{
+    static const QRegularExpression parting(QStringLiteral("\\n|   "));
+    QStringList lines = caption.split(parting);
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+QString widestLine(const QString& caption, int pixels)
 {
     const QFontMetricsF metrics(sansFont(pixels));
     QString widest;
-    for (const QString& line : caption.split(parting))
-        if (metrics.horizontalAdvance(line.trimmed()) > metrics.horizontalAdvance(widest))
-            widest = line.trimmed();
+    for (const QString& line : captionLines(caption))
+        if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
+            widest = line;
     return widest;
 }
 

@@ -28,7 +28,9 @@ QPushButton* addButton(QWidget& window, const QString& name, const QString& capt
 // The button's font narrowed until the widest of its captions (its own when
 // none are given) fits beside its icon: call again after a change of font or icon.
 void fitCaption(QPushButton& button, const QStringList& captions = {});
-// The widest line, in a face of `pixels`, of a caption whose lines `parting` parts.
-QString widestLine(const QString& caption, const QString& parting, int pixels);
+// The widest line, in a face of `pixels`, of a two-line caption: its lines
+// parted by a line break, or by three blanks where the box's width breaks it.
+QString widestLine(const QString& caption, int pixels);
+QStringList captionLines(const QString& caption);
 
 } // namespace corvale::ui
