@@ -70,7 +70,7 @@ LANGUAGE=C corvale spielt es auf Englisch.
     </message>
     <message>
         <source>Rainbow</source>
-        <translation>Regenbogen</translation>
+        <translation>Regenb.</translation>
     </message>
     <message>
         <source>1.50</source>

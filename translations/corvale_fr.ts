@@ -70,7 +70,7 @@ LANGUAGE=C corvale le lance en anglais.
     </message>
     <message>
         <source>Rainbow</source>
-        <translation>Arc-en-ciel</translation>
+        <translation>Arc-en-c.</translation>
     </message>
     <message>
         <source>1.50</source>

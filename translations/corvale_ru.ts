@@ -70,7 +70,7 @@ English otherwise; LANGUAGE=C corvale plays it in English.
     </message>
     <message>
         <source>Rainbow</source>
-        <translation>Радужница</translation>
+        <translation>Радужн.</translation>
     </message>
     <message>
         <source>1.50</source>
@@ -86,7 +86,7 @@ English otherwise; LANGUAGE=C corvale plays it in English.
     </message>
     <message>
         <source>Fantail</source>
-        <translation>Вуалехвост</translation>
+        <translation>Вуалехв.</translation>
     </message>
     <message>
         <source>2.25</source>
@@ -94,7 +94,7 @@ English otherwise; LANGUAGE=C corvale plays it in English.
     </message>
     <message>
         <source>Angel</source>
-        <translation>Скалярия</translation>
+        <translation>Скаляр.</translation>
     </message>
     <message>
         <source>4.50</source>
