@@ -65,8 +65,8 @@ void collect(QWidget& window, QStringList& texts)
     std::function<void(QAccessibleInterface*)> tell = [&](QAccessibleInterface* node) {
         if (!node)
             return;
-        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description,
-                                       QAccessible::Value, QAccessible::Help})
+        for (QAccessible::Text kind :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
             texts << node->text(kind);
         for (int n = 0; n < node->childCount(); ++n)
             tell(node->child(n));
@@ -219,16 +219,16 @@ private slots:
             player.answers.insert(player.answers.end(), answers);
             QTest::mouseClick(form2.trade[button], Qt::LeftButton);
         };
-        trade(0, {{"2"}, {}});                       // bought, Yes
-        trade(5, {{"1"}, {{}, Qt::Key_Escape}});     // a sale declined
-        trade(6, {{"3"}});                           // not so many to sell
-        trade(1, {{"99999"}});                       // not enough money
-        trade(2, {{"-1"}});                          // a negative purchase
-        trade(7, {{"-1"}});                          // a negative sale
-        trade(3, {{"x"}});                           // not a number
+        trade(0, {{"2"}, {}});                   // bought, Yes
+        trade(5, {{"1"}, {{}, Qt::Key_Escape}}); // a sale declined
+        trade(6, {{"3"}});                       // not so many to sell
+        trade(1, {{"99999"}});                   // not enough money
+        trade(2, {{"-1"}});                      // a negative purchase
+        trade(7, {{"-1"}});                      // a negative sale
+        trade(3, {{"x"}});                       // not a number
         state.count(FishKind::Angel, AgeClass::Adult) = std::numeric_limits<std::int32_t>::max();
         state.money = 1e12;
-        trade(4, {{"1"}});                           // no room
+        trade(4, {{"1"}}); // no room
         look();
         QTest::mouseClick(form2.Button1, Qt::LeftButton);
         look();
@@ -242,7 +242,8 @@ private slots:
         for (const QString& text : windows + player.texts)
             if (!accountedFor(text) && !unmarked.contains(text))
                 unmarked << text;
-        QVERIFY2(unmarked.isEmpty(), qPrintable("left unmarked: \"" + unmarked.join("\", \"") + "\""));
+        QVERIFY2(unmarked.isEmpty(),
+                 qPrintable("left unmarked: \"" + unmarked.join("\", \"") + "\""));
         // The walk saw the texts it is meant to: the player's name, figures
         // and marked texts of windows and boxes alike.
         QVERIFY(windows.join('\n').contains(QString::fromUtf8(kPlayer)));
