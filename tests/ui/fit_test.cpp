@@ -9,7 +9,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
@@ -196,11 +198,26 @@ private slots:
         QVERIFY(2 * metrics.lineSpacing() <= f1.Label4->height());
     }
 
+    // In each style a desktop may give the game: the room a button leaves
+    // its caption is the style's.
+    void buttonCaptionsFitTheirButtons_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark"})
+            QTest::newRow(style) << style;
+    }
+
     // Every button's caption, in every caption it takes, drawn whole: the
     // columns where the captioned button differs from the bare one lie
     // within the button's contents, clear of their edges.
     void buttonCaptionsFitTheirButtons()
     {
+        QFETCH(QString, style);
+        QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
+                 qPrintable(style + " style missing: install the Debian package adwaita-qt6"));
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
         Game game;
         game.start();
         game.openTrade();
