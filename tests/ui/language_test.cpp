@@ -40,8 +40,7 @@ private slots:
     // The game in German, and the line edits' own menu too.
     void germanThroughout()
     {
-        QVERIFY2(QLocale::system().uiLanguages().value(0).startsWith("de"),
-                 "run with LANGUAGE=de");
+        QVERIFY2(QLocale::system().uiLanguages().value(0).startsWith("de"), "run with LANGUAGE=de");
         Game game;
         game.start();
         QCOMPARE(game.form1.Button2->text(), "Füttern");
