@@ -21,8 +21,7 @@ namespace {
 class Reordered : public Words {
 public:
     std::map<std::pair<std::string, std::string>, std::string> texts{
-        {{"Trade", "Buy %1 Goldfish this will cost £%2 Are you sure?"},
-         "£%2 for %1 goldfish?"},
+        {{"Trade", "Buy %1 Goldfish this will cost £%2 Are you sure?"}, "£%2 for %1 goldfish?"},
         {{"Trade", "Sell %1 Angel fish this will make you £%2 You will have %3 Angel fish left, "
                    "Are you sure?"},
          "%3 left after %1 sold for £%2?"},
