@@ -1,5 +1,6 @@
 // Typed quantities to numbers: decimal or hexadecimal, leading spaces only.
 #include "numtext.h"
+#include "words.h"
 
 #include <charconv>
 #include <string_view>
@@ -62,7 +63,8 @@ std::int32_t StrToInt(const std::string& text)
 {
     std::int32_t value = 0;
     if (!parse(text, value))
-        throw ConvertError("'" + text + "' is not a valid integer value");
+        throw ConvertError(
+            say("Numbers", CORVALE_TEXT("Numbers", "'%1' is not a valid integer value"), {text}));
     return value;
 }
 

@@ -2,6 +2,7 @@
 // The vocabulary of the game: fish kinds, age classes, the constant kind
 // table and the one record of everything that changes during a game.
 #include "extended.h"
+#include "words.h"
 
 #include <array>
 #include <cstdint>
@@ -22,20 +23,35 @@ inline constexpr std::array<AgeClass, kAgeCount> kAllAges{AgeClass::Baby, AgeCla
                                                           AgeClass::Adult};
 
 struct KindInfo {
-    const char* label;     // column 0 of both grids
+    const char* label;     // column 0 of both grids (context "Kinds")
     Extended price;        // pounds per adult, buying and selling alike
-    const char* priceText; // shown as is, not formatted from `price`
+    const char* priceText; // shown as is, not formatted from `price` (context "Kinds")
     std::int32_t breed;    // adults that breed one baby in a fed week
     const char* breedText;
     std::array<Extended, kAgeCount> ration; // food units a week, by age class
 };
 
 inline constexpr std::array<KindInfo, kKindCount> KindTable{{
-    {"Gold", kOnePointTwo, "1.20", 2, "2", {0.5, 1.0, 2.5}},
-    {"Rainbow", 1.5, "1.50", 4, "4", {0.25, 0.5, 0.75}},
-    {"Cat", 2.5, "2.50", 6, "6", {0.75, 1.25, 1.5}},
-    {"Fantail", 2.25, "2.25", 8, "8", {0.5, 1.25, 2.0}},
-    {"Angel", 4.5, "4.50", 10, "10", {1.0, 2.5, 4.0}},
+    {CORVALE_TEXT("Kinds", "Gold"),
+     kOnePointTwo,
+     CORVALE_TEXT("Kinds", "1.20"),
+     2,
+     "2",
+     {0.5, 1.0, 2.5}},
+    {CORVALE_TEXT("Kinds", "Rainbow"),
+     1.5,
+     CORVALE_TEXT("Kinds", "1.50"),
+     4,
+     "4",
+     {0.25, 0.5, 0.75}},
+    {CORVALE_TEXT("Kinds", "Cat"), 2.5, CORVALE_TEXT("Kinds", "2.50"), 6, "6", {0.75, 1.25, 1.5}},
+    {CORVALE_TEXT("Kinds", "Fantail"),
+     2.25,
+     CORVALE_TEXT("Kinds", "2.25"),
+     8,
+     "8",
+     {0.5, 1.25, 2.0}},
+    {CORVALE_TEXT("Kinds", "Angel"), 4.5, CORVALE_TEXT("Kinds", "4.50"), 10, "10", {1.0, 2.5, 4.0}},
 }};
 
 inline const KindInfo& info(FishKind kind) { return KindTable[static_cast<int>(kind)]; }

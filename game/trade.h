@@ -7,13 +7,17 @@
 
 namespace corvale {
 
+// One kind's texts, in English; the player reads them through say(kTradeContext, ...).
+// The confirmations are whole sentences: %1 the quantity, %2 the cost or the
+// proceeds in pounds, %3 the adults left after a sale.
 struct TradeText {
     const char* buyPrompt;
     const char* sellPrompt;
-    const char* buyFragment;
-    const char* sellFragment;
-    const char* sellTail;
+    const char* buyQuestion;
+    const char* sellQuestion;
 };
+
+inline constexpr const char* kTradeContext = "Trade";
 
 extern const std::array<TradeText, kKindCount> TradeTexts;
 

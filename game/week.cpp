@@ -73,7 +73,7 @@ void weekStep(GameState& state, Dialogs& dialogs, WeekWatcher& watcher)
     } else {
         nofood(state);
         watcher.starvationShown();
-        dialogs.ShowMessage(kStarvedText);
+        dialogs.ShowMessage(say(kWeekContext, kStarvedText));
         watcher.starvationRead();
     }
     computeFood(state);

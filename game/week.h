@@ -2,13 +2,18 @@
 // Food, feeding and the weekly cycle.
 #include "dialogs.h"
 #include "state.h"
+#include "words.h"
 
 namespace corvale {
 
-inline constexpr const char* kStarvedText = "You have not fed your fish so they are all DEAD!";
-inline constexpr const char* kCannotFeedText =
+inline constexpr const char* kWeekContext = "Week";
+// In English; the player is given say(kWeekContext, ...) of them.
+inline constexpr const char* kStarvedText =
+    CORVALE_TEXT("Week", "You have not fed your fish so they are all DEAD!");
+inline constexpr const char* kCannotFeedText = CORVALE_TEXT(
+    "Week",
     "You Can not afford to feed you fish! You should sell some fish so you can afford to feed "
-    "them. If you dont feed your fish they will all DIE!";
+    "them. If you dont feed your fish they will all DIE!");
 
 enum class FeedOutcome { None, Fed, CannotAfford };
 

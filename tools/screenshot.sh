@@ -5,10 +5,16 @@
 # name prompt with its default), Buy/Sell Fish opens the trade window, the two
 # windows are set side by side, frames included, and the screen is captured.
 # Run it after changing how either window looks.
+#   tools/screenshot.sh        docs/screenshot.png, in English
+#   tools/screenshot.sh LL     build-pkg/screenshot-LL.png, in language LL (de, fr, ...),
+#                              to look at a translation
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-pkg"
+language=${1:-C}
+[ "$language" != --in-session ] || language=${2:-C}
 out="$top/docs/screenshot.png"
+[ "$language" = C ] || out="$build/screenshot-$language.png"
 # The rest runs again inside a private session: a screen of its own, with a
 # runtime folder, session bus and window manager as on a desktop.
 if [ "${1:-}" != --in-session ]; then
@@ -16,8 +22,10 @@ if [ "${1:-}" != --in-session ]; then
   "$top/tools/build.sh" build-pkg corvale >/dev/null
   export PYTHONPATH="$top/pylib${PYTHONPATH:+:$PYTHONPATH}"
   # Debian's python3, which has python3-xlib, whatever python3 comes first on PATH.
-  exec /usr/bin/python3 -m xsession --window-manager --size 1440x720x24 --xvfb-arg=-wr -- "$0" --in-session
+  exec /usr/bin/python3 -m xsession --window-manager --size 1440x720x24 --xvfb-arg=-wr -- \
+    "$0" --in-session "$language"
 fi
+export LANGUAGE=$language
 
 work=$(mktemp -d)
 "$build/ui/corvale" &
@@ -25,9 +33,21 @@ game=$!
 # The game first, then the session's bus and X server, which it would otherwise report gone.
 trap 'kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# The boxes', the name prompt's and the windows' captions, from the texts the tests take them from.
-mapfile -t caption < <(/usr/bin/python3 -c 'import sys, texts
-print(texts.box_caption(sys.argv[1]), texts.NAME_PROMPT, texts.DEFAULT_CAPTION, sep="\n")' "$build/ui/corvale")
+# The boxes', the name prompt's and the windows' captions, from the texts the
+# tests take them from, in the translation's words where one is asked for.
+mapfile -t caption < <(/usr/bin/python3 - "$build/ui/corvale" "$language" \
+  "$top/translations/corvale_$language.ts" <<'END'
+import os, sys, texts
+import xml.etree.ElementTree as ET
+words = {}
+if sys.argv[2] != "C" and os.path.exists(sys.argv[3]):
+    for message in ET.parse(sys.argv[3]).iter("message"):
+        words.setdefault(message.findtext("source"), message.findtext("translation"))
+said = lambda text: words.get(text) or text
+print(texts.box_caption(sys.argv[1]), said(texts.NAME_PROMPT),
+      said("Corvale- %1").replace("%1", said(texts.DEFAULT_NAME)), sep="\n")
+END
+)
 # The first visible window titled exactly $1 that is not in the rest of the arguments.
 wait_window() {
   local title=$1 pattern id

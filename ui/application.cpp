@@ -3,6 +3,7 @@
 #include "accessible.h"
 #include "decimalseparator.h"
 #include "focusring.h"
+#include "language.h"
 
 namespace corvale::ui {
 
@@ -16,6 +17,7 @@ Application::Application(int& argc, char** argv)
 {
     opened();
     readDecimalSeparator();
+    speakPlayersLanguage();
     installAccessibility();
     installFocusRing();
 }

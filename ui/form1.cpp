@@ -13,6 +13,7 @@
 #include "stringgrid.h"
 #include "ttimer.h"
 #include "week.h"
+#include "words.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,13 +31,17 @@ namespace {
 constexpr int kLeft = 257, kTop = 105, kWidth = 427, kHeight = 524;
 
 constexpr std::array kIntro{
-    "You are incharge of a fish shop you must attempt to make as much money as you can.",
-    "You must do this by breeding fish. There are 5 types of fish all cost different amounts "
-    "to buy, cost different amounts to feed and it takes different numbers of fish to start "
-    "breeding",
-    "Your fish will die if you do not feed them evey week.",
-    "You may buy or sell fish in the Buy/Sell fish page.",
-    "This game was made by Tovrek.",
+    QT_TRANSLATE_NOOP(
+        "TForm1",
+        "You are incharge of a fish shop you must attempt to make as much money as you can."),
+    QT_TRANSLATE_NOOP(
+        "TForm1",
+        "You must do this by breeding fish. There are 5 types of fish all cost different amounts "
+        "to buy, cost different amounts to feed and it takes different numbers of fish to start "
+        "breeding"),
+    QT_TRANSLATE_NOOP("TForm1", "Your fish will die if you do not feed them evey week."),
+    QT_TRANSLATE_NOOP("TForm1", "You may buy or sell fish in the Buy/Sell fish page."),
+    QT_TRANSLATE_NOOP("TForm1", "This game was made by Tovrek."),
 };
 
 } // namespace
@@ -46,36 +51,34 @@ TForm1::TForm1(Dialogs& dialogs)
 {
     // Made first, this is the main window: the boxes stay above it.
     setMainWindow(this);
-    Label1 =
-        addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Money"), {32, 16, 60, 25}, 21);
+    Label1 = addLabel(*this, QStringLiteral("Label1"), tr("Money"), {32, 16, 60, 25}, 21);
     Moneybox = addField(*this, QStringLiteral("Moneybox"), Label1, 96, 16);
-    Label3 =
-        addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Week"), {216, 16, 52, 25}, 21);
+    Label3 = addLabel(*this, QStringLiteral("Label3"), tr("Week"), {216, 16, 52, 25}, 21);
     Weekbox = addField(*this, QStringLiteral("Weekbox"), Label3, 280, 16);
-    Label2 =
-        addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Fish"), {192, 64, 37, 25}, 21);
+    Label2 = addLabel(*this, QStringLiteral("Label2"), tr("Fish"), {192, 64, 37, 25}, 21);
     Grid = new StringGrid(*this, QStringLiteral("Grid"), 4, true);
     Grid->setGeometry(48, 96, 329, 153);
     Grid->setAccessibleName(Label2->text());
     Label2->setBuddy(Grid);
-    // In the two lines the caption was laid out in: "Amount of Food", "Eaten a Week".
-    Label4 =
-        addLabel(*this, QStringLiteral("Label4"), QStringLiteral("Amount of Food   Eaten a Week"),
-                 {56, 272, 149, 50}, 21, QStringLiteral("Amount of Food"));
-    Label5 =
-        addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Amount"), {40, 328, 68, 25}, 21);
+    // In the two lines the caption was laid out in, "Amount of Food" and
+    // "Eaten a Week": the English parts them with three blanks, where the
+    // box's width breaks it.
+    //: Two lines of at most 149 pixels: part them with a line break.
+    const QString food = tr("Amount of Food   Eaten a Week");
+    Label4 = addLabel(*this, QStringLiteral("Label4"), food, {56, 272, 149, 50}, 21,
+                      widestLine(food, 21));
+    Label5 = addLabel(*this, QStringLiteral("Label5"), tr("Amount"), {40, 328, 68, 25}, 21);
     Foodbox = addField(*this, QStringLiteral("Foodbox"), Label5, 112, 328);
-    Label6 =
-        addLabel(*this, QStringLiteral("Label6"), QStringLiteral("Cost"), {64, 360, 41, 25}, 21);
+    Label6 = addLabel(*this, QStringLiteral("Label6"), tr("Cost"), {64, 360, 41, 25}, 21);
     FoodCostbox = addField(*this, QStringLiteral("FoodCostbox"), Label6, 112, 360);
-    Button1 = addButton(*this, QStringLiteral("Button1"), QStringLiteral("Buy/Sell Fish"),
-                        {240, 296, 129, 57});
-    Button2 =
-        addButton(*this, QStringLiteral("Button2"), QStringLiteral("Feed"), {88, 400, 105, 41});
+    Button1 = addButton(*this, QStringLiteral("Button1"), tr("Buy/Sell Fish"), {240, 296, 129, 57});
+    Button2 = addButton(*this, QStringLiteral("Button2"), tr("Feed"), {88, 400, 105, 41});
     Button2->setFont(sansFont(19, true));
-    BitBtn1 =
-        addButton(*this, QStringLiteral("BitBtn1"), QStringLiteral("&Close"), {256, 384, 105, 49});
+    // It reads "Fed" once the week is paid for.
+    fitCaption(*Button2, {tr("Feed"), tr("Fed")});
+    BitBtn1 = addButton(*this, QStringLiteral("BitBtn1"), tr("&Close"), {256, 384, 105, 49});
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    fitCaption(*BitBtn1);
 
     Timer1 = new TTimer(5000, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -98,8 +101,9 @@ void TForm1::FormShow()
 {
     Timer1->setEnabled(false);
     for (const char* text : kIntro)
-        dialogs.ShowMessage(text);
-    state.playerName = dialogs.InputBox("What is your name?", "What is your name?", "Mr. Nobody");
+        dialogs.ShowMessage(tr(text).toStdString());
+    const std::string ask = tr("What is your name?").toStdString();
+    state.playerName = dialogs.InputBox(ask, ask, tr("Mr. Nobody").toStdString());
     setCaption(playerCaption(state));
     labelStock(*Grid);
     Grid->setColWidths({70, 80, 90, 80});
@@ -135,7 +139,7 @@ void TForm1::weekp()
 void TForm1::weekCounted(const GameState& counted)
 {
     setFigure(*Weekbox, qs(FloatToStr(counted.week)));
-    setCaptionAloud(*Button2, QStringLiteral("Feed"));
+    setCaptionAloud(*Button2, tr("Feed"));
 }
 
 void TForm1::starvationShown() { Timer1->setEnabled(false); }
@@ -147,12 +151,12 @@ void TForm1::Button2Click()
     FoodCost();
     switch (feedFish(state)) {
     case FeedOutcome::Fed:
-        setCaptionAloud(*Button2, QStringLiteral("Fed"));
+        setCaptionAloud(*Button2, tr("Fed"));
         setFigure(*Moneybox, qs(FloatToStr(state.money)));
         break;
     case FeedOutcome::CannotAfford:
         Timer1->setEnabled(false);
-        dialogs.ShowMessage(kCannotFeedText);
+        dialogs.ShowMessage(say(kWeekContext, kCannotFeedText));
         Timer1->setEnabled(true);
         break;
     case FeedOutcome::None:

@@ -5,7 +5,9 @@
 #include "dialogs.h"
 #include "state.h"
 #include "tform.h"
+
 #include "week.h"
+#include <QCoreApplication>
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +22,8 @@ class TTimer;
 // It watches the weekly step of the rules to show the new week before the
 // fish grow or die, and to hold the clock while the starvation message is open.
 class TForm1 : public TForm, private WeekWatcher {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     explicit TForm1(Dialogs& dialogs);
     void setTradeWindow(TForm2& form2) { Form2 = &form2; }

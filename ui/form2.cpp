@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "errorreport.h"
 #include "form1.h"
+#include "kindtext.h"
 #include "look.h"
 #include "numtext.h"
 #include "playercaption.h"
@@ -30,16 +31,16 @@ struct TradeButton {
 
 // Button2 ... Button11, in order: a column of buy buttons, then one of sell buttons.
 constexpr std::array<TradeButton, 10> kTrades{{
-    {"Buy Gold Fish", true, FishKind::Gold},
-    {"Buy Rainbow", true, FishKind::Rainbow},
-    {"Buy Catfish", true, FishKind::Cat},
-    {"Buy Fantail", true, FishKind::Fantail},
-    {"Buy Angel Fish", true, FishKind::Angel},
-    {"Sell Gold Fish", false, FishKind::Gold},
-    {"Sell Rainbow", false, FishKind::Rainbow},
-    {"Sell Catfish", false, FishKind::Cat},
-    {"Sell Fantail", false, FishKind::Fantail},
-    {"Sell Angel Fish", false, FishKind::Angel},
+    {QT_TRANSLATE_NOOP("TForm2", "Buy Gold Fish"), true, FishKind::Gold},
+    {QT_TRANSLATE_NOOP("TForm2", "Buy Rainbow"), true, FishKind::Rainbow},
+    {QT_TRANSLATE_NOOP("TForm2", "Buy Catfish"), true, FishKind::Cat},
+    {QT_TRANSLATE_NOOP("TForm2", "Buy Fantail"), true, FishKind::Fantail},
+    {QT_TRANSLATE_NOOP("TForm2", "Buy Angel Fish"), true, FishKind::Angel},
+    {QT_TRANSLATE_NOOP("TForm2", "Sell Gold Fish"), false, FishKind::Gold},
+    {QT_TRANSLATE_NOOP("TForm2", "Sell Rainbow"), false, FishKind::Rainbow},
+    {QT_TRANSLATE_NOOP("TForm2", "Sell Catfish"), false, FishKind::Cat},
+    {QT_TRANSLATE_NOOP("TForm2", "Sell Fantail"), false, FishKind::Fantail},
+    {QT_TRANSLATE_NOOP("TForm2", "Sell Angel Fish"), false, FishKind::Angel},
 }};
 
 } // namespace
@@ -47,29 +48,25 @@ constexpr std::array<TradeButton, 10> kTrades{{
 TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
     : TForm(QStringLiteral("Form2"), kLeft, kTop, kWidth, kHeight), Form1(form1), dialogs(dialogs)
 {
-    Label1 = addLabel(*this, QStringLiteral("Label1"), QStringLiteral("Buy/Sell Fish"),
-                      {224, 16, 185, 37}, 32);
-    Label5 =
-        addLabel(*this, QStringLiteral("Label5"), QStringLiteral("Money"), {224, 72, 60, 25}, 21);
+    Label1 = addLabel(*this, QStringLiteral("Label1"), tr("Buy/Sell Fish"), {224, 16, 185, 37}, 32);
+    Label5 = addLabel(*this, QStringLiteral("Label5"), tr("Money"), {224, 72, 60, 25}, 21);
     Moneybox = addField(*this, QStringLiteral("Moneybox"), Label5, 288, 72);
     Grid2 = new StringGrid(*this, QStringLiteral("Grid2"), 6, false);
     Grid2->setGeometry(8, 128, 481, 153);
     Grid2->setAccessibleName(Label1->text());
-    Label2 = addLabel(*this, QStringLiteral("Label2"), QStringLiteral("Buy Fish"),
-                      {496, 128, 61, 20}, 16);
-    Label3 = addLabel(*this, QStringLiteral("Label3"), QStringLiteral("Sell Fish"),
-                      {584, 128, 60, 20}, 16);
+    Label2 = addLabel(*this, QStringLiteral("Label2"), tr("Buy Fish"), {496, 128, 61, 20}, 16);
+    Label3 = addLabel(*this, QStringLiteral("Label3"), tr("Sell Fish"), {584, 128, 60, 20}, 16);
     for (int n = 0; n < 10; ++n) {
-        auto* button = addButton(*this, QStringLiteral("Button%1").arg(n + 2),
-                                 QString::fromUtf8(kTrades[n].caption),
-                                 {n < 5 ? 488 : 576, 154 + 25 * (n % 5), 89, 26});
+        auto* button =
+            addButton(*this, QStringLiteral("Button%1").arg(n + 2), tr(kTrades[n].caption),
+                      {n < 5 ? 488 : 576, 154 + 25 * (n % 5), 89, 26});
         connect(button, &QPushButton::clicked, this,
                 [this, n] { guarded([this, n] { tradeClick(n); }); });
         trade[n] = button;
     }
-    Button1 =
-        addButton(*this, QStringLiteral("Button1"), QStringLiteral("Back"), {280, 328, 129, 49});
+    Button1 = addButton(*this, QStringLiteral("Button1"), tr("Back"), {280, 328, 129, 49});
     Button1->setFont(sansFont(13));
+    fitCaption(*Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
 
     // Every showing starts on Back, the first control in the window's keyboard
@@ -86,11 +83,11 @@ void TForm2::FormShow()
 {
     setCaption(playerCaption(Form1.state));
     labelStock(*Grid2);
-    Grid2->setCell(4, 0, QStringLiteral("Price"));
-    Grid2->setCell(5, 0, QStringLiteral("No. To Breed"));
+    Grid2->setCell(4, 0, tr("Price"));
+    Grid2->setCell(5, 0, tr("No. To Breed"));
     for (FishKind kind : kAllKinds) {
         const int row = static_cast<int>(kind) + 1;
-        Grid2->setCell(4, row, QString::fromUtf8(info(kind).priceText));
+        Grid2->setCell(4, row, kindText(info(kind).priceText));
         Grid2->setCell(5, row, QString::fromUtf8(info(kind).breedText));
     }
     Grid2->setColWidths({70, 80, 90, 80, 50, 100});

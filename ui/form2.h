@@ -4,6 +4,8 @@
 #include "dialogs.h"
 #include "tform.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 class QLabel;
@@ -16,6 +18,8 @@ class StringGrid;
 class TForm1;
 
 class TForm2 : public TForm {
+    Q_DECLARE_TR_FUNCTIONS(TForm2)
+
 public:
     TForm2(TForm1& form1, Dialogs& dialogs);
 

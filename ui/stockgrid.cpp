@@ -1,10 +1,13 @@
 #include "stockgrid.h"
 
+#include "kindtext.h"
 #include "numtext.h"
 #include "qstr.h"
 #include "stringgrid.h"
 
-#include <QStringList>
+#include <QCoreApplication>
+
+#include <array>
 
 namespace corvale::ui {
 
@@ -16,11 +19,13 @@ int row(FishKind kind) { return static_cast<int>(kind) + 1; }
 
 void labelStock(StringGrid& grid)
 {
-    const QStringList headers{"Fish", "Baby Fish", "Young Fish", "Adult Fish"};
-    for (int column = 0; column < headers.size(); ++column)
-        grid.setCell(column, 0, headers[column]);
+    const std::array headers{
+        QT_TRANSLATE_NOOP("StockGrid", "Fish"), QT_TRANSLATE_NOOP("StockGrid", "Baby Fish"),
+        QT_TRANSLATE_NOOP("StockGrid", "Young Fish"), QT_TRANSLATE_NOOP("StockGrid", "Adult Fish")};
+    for (int column = 0; column < static_cast<int>(headers.size()); ++column)
+        grid.setCell(column, 0, QCoreApplication::translate("StockGrid", headers[column]));
     for (FishKind kind : kAllKinds)
-        grid.setCell(0, row(kind), QString::fromUtf8(info(kind).label));
+        grid.setCell(0, row(kind), kindText(info(kind).label));
 }
 
 void showStock(StringGrid& grid, const GameState& state)

@@ -60,4 +60,6 @@ cover
 
 # The installed game on its own Xvfb with the xcb platform plugin, not offscreen.
 /usr/bin/python3 "$top/tests/ui/e2e_xvfb.py" /usr/games/corvale
+# Once in German, chosen by the locale: the translation built into the game.
+/usr/bin/python3 "$top/tests/a11y/atspi_german_test.py" /usr/games/corvale
 echo "package: linted, installed, played and removed: $(basename "$deb")"

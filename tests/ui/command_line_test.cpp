@@ -121,17 +121,42 @@ private slots:
             QCOMPARE(game.exitCode(), status);
     }
 
-    // The usage names both options, on standard output.
+    // The usage in the language the locale chooses, asked before there is
+    // an application: LANGUAGE first, else LC_ALL, LC_MESSAGES and LANG.
+    void help_data()
+    {
+        QTest::addColumn<QStringList>("locale"); // NAME=VALUE, the others unset
+        QTest::addColumn<QString>("start");
+        const QString english = "Usage: corvale [--help | --version]\n";
+        const QString german = "Aufruf: corvale [--help | --version]\n";
+        QTest::newRow("C") << QStringList{"LANGUAGE=C", "LANG=de_DE.UTF-8"} << english;
+        QTest::newRow("German") << QStringList{"LANGUAGE=de"} << german;
+        QTest::newRow("by LC_ALL") << QStringList{"LC_ALL=de_DE.UTF-8"} << german;
+        QTest::newRow("by LANG") << QStringList{"LANG=de_AT.UTF-8"} << german;
+        QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"} << english;
+        QTest::newRow("English first") << QStringList{"LANGUAGE=en:de"} << english;
+        QTest::newRow("none the game speaks") << QStringList{"LANGUAGE=pt_BR:ja"} << english;
+        QTest::newRow("Russian") << QStringList{"LANGUAGE=ru"}
+                                 << "Использование: corvale [--help | --version]\n";
+    }
     void help()
     {
+        QFETCH(QStringList, locale);
+        QFETCH(QString, start);
+        QProcessEnvironment env = noDesktop({});
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& setting : locale)
+            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
         QProcess game;
-        game.setProcessEnvironment(noDesktop({}));
+        game.setProcessEnvironment(env);
         game.start(QStringLiteral(CORVALE_PROGRAM), {"--help"});
         QVERIFY(game.waitForFinished(20000));
         QCOMPARE(game.exitCode(), 0);
         const QString usage = QString::fromUtf8(game.readAllStandardOutput());
-        QVERIFY2(usage.startsWith("Usage: corvale [--help | --version]\n"), qPrintable(usage));
+        QVERIFY2(usage.startsWith(start), qPrintable(usage));
         QVERIFY(usage.contains("--help ") && usage.contains("--version "));
+        QVERIFY(usage.contains("LANGUAGE=C corvale"));
         QCOMPARE(game.readAllStandardError(), QByteArray());
     }
 

@@ -2,15 +2,20 @@
 // too long for its field is shown from its first character, and every
 // caption shows whole inside its own box, before the field beside it. Run at
 // the desktop scales 1, 1.5 and 2 (QT_SCALE_FACTOR).
+#include "controls.h"
 #include "game.h"
 #include "test_main.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <limits>
 
 using namespace corvale;
@@ -197,10 +202,19 @@ private slots:
             if (c.beside)
                 QVERIFY2(c.box.left() + ink < c.beside->x(), qPrintable(name));
         }
-        // The wrapped caption keeps its two lines, both inside its box.
-        const QImage wrapped = picture(*f1.Label4);
-        QCOMPARE(inkRows(wrapped).size(), 2);
-        QVERIFY(inkRows(wrapped).last().second < f1.Label4->height() - 1);
+        // The wrapped caption keeps its two lines, both inside its box: in
+        // English "Amount of Food" and "Eaten a Week", parted by three blanks
+        // where the width breaks it, in a translation by a line break.
+        const QString food = f1.Label4->text();
+        const QStringList lines = ui::captionLines(food);
+        QCOMPARE(lines.size(), 2);
+        const QFontMetrics metrics(f1.Label4->font());
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= f1.Label4->width(), qPrintable(line));
+        const QString firstWord = lines[1].section(' ', 0, 0);
+        if (!food.contains('\n'))
+            QVERIFY(metrics.horizontalAdvance(lines[0] + "   " + firstWord) > f1.Label4->width());
+        QVERIFY(2 * metrics.lineSpacing() <= f1.Label4->height());
     }
 
     // A narrowed caption keeps the height of its letters: its ink spans the
@@ -211,7 +225,13 @@ private slots:
         game.start();
         const QList<QLabel*> captions{game.form1.Label1, game.form1.Label3, game.form1.Label5,
                                       game.form2.Label1, game.form2.Label2};
+        int narrowedCount = 0;
         for (QLabel* caption : captions) {
+            // A translation's caption may fit its box as it stands.
+            if (QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <=
+                caption->width() - 2)
+                continue;
+            ++narrowedCount;
             QLabel wide(caption->text());
             wide.setFont(caption->font());
             wide.setAlignment(caption->alignment());
@@ -220,10 +240,74 @@ private slots:
             wide.resize(4 * caption->width(), caption->height());
             caption->setAutoFillBackground(true);
             const QImage narrowed = picture(*caption);
-            QVERIFY2(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) >
-                         caption->width() - 2,
-                     qPrintable(caption->objectName() + " is not narrowed at all"));
             QCOMPARE(inkRows(narrowed), inkRows(picture(wide)));
+        }
+        QVERIFY2(narrowedCount > 0, "no caption was narrowed: nothing was compared");
+    }
+
+    // In each style a desktop may give the game: the room a button leaves
+    // its caption is the style's.
+    void buttonCaptionsFitTheirButtons_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark"})
+            QTest::newRow(style) << style;
+    }
+
+    // Every button's caption, in every caption it takes, drawn whole: the
+    // columns where the captioned button differs from the bare one lie
+    // within the button's contents, clear of their edges.
+    void buttonCaptionsFitTheirButtons()
+    {
+        QFETCH(QString, style);
+        QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
+                 qPrintable(style + " style missing: install the Debian package adwaita-qt6"));
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+        Game game;
+        game.start();
+        game.openTrade();
+        QList<QPushButton*> buttons = game.form1.findChildren<QPushButton*>();
+        buttons += game.form2.findChildren<QPushButton*>();
+        QVERIFY(buttons.size() >= 14);
+        const QString fed = QCoreApplication::translate("TForm1", "Fed");
+        for (QPushButton* button : buttons) {
+            QStringList captions{button->text()};
+            if (button == game.form1.Button2)
+                captions << fed;
+            const QString was = button->text();
+            for (const QString& caption : captions) {
+                const QString name = button->objectName() + " " + caption;
+                button->setText(caption);
+                const QImage with = picture(*button);
+                button->setText(QString());
+                const QImage bare = picture(*button);
+                button->setText(was);
+                int left = std::numeric_limits<int>::max(), right = -1;
+                for (int row = 0; row < with.height(); ++row)
+                    for (int column = 0; column < with.width(); ++column)
+                        if (with.pixel(column, row) != bare.pixel(column, row)) {
+                            left = std::min(left, column);
+                            right = std::max(right, column);
+                        }
+                QVERIFY2(right >= 0, qPrintable(name + " shows nothing"));
+                const qreal ratio = with.devicePixelRatio();
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.features = QStyleOptionButton::AutoDefaultButton;
+                const QRect inside =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                // A caption too long is cut at the contents' edges: its ink
+                // runs to them. One that fits leaves a column clear on each side.
+                QVERIFY2(left / ratio > inside.left() && right / ratio < inside.right(),
+                         qPrintable(QString("%1: ink %2-%3 beyond %4-%5")
+                                        .arg(name)
+                                        .arg(left / ratio)
+                                        .arg(right / ratio)
+                                        .arg(inside.left())
+                                        .arg(inside.right())));
+            }
         }
     }
 };

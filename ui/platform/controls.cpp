@@ -2,12 +2,17 @@
 
 #include "look.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace corvale::ui {
 
@@ -15,6 +20,8 @@ namespace {
 // Room a caption leaves at its box's right edge: the last letter's edge can
 // overhang its advance, and a scaled desktop rounds metrics afresh.
 constexpr int kLabelSpare = 2;
+// How far the focus ring reaches into a control from its edge: two bands of 2 px.
+constexpr int kRingDepth = 4;
 
 // A figure keeps its start in view when Tab brings the focus: the line edit
 // selects the whole text then, with its caret, and so its view, at the end.
@@ -127,7 +134,54 @@ QPushButton* addButton(QWidget& window, const QString& name, const QString& capt
     button->setGeometry(box);
     // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(true);
+    fitCaption(*button);
     return button;
+}
+
+void fitCaption(QPushButton& button, const QStringList& captions)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features =
+        button.autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    // Clear of the focus ring too, which lies over a control's edge.
+    int room = std::min(
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width(),
+        button.width() - 2 * (kRingDepth + 1));
+    if (!button.icon().isNull())
+        room -= button.iconSize().width() + 4;
+    QString widest;
+    qreal widestAdvance = -1;
+    const QFontMetricsF metrics(button.font());
+    for (QString caption : captions.isEmpty() ? QStringList{button.text()} : captions) {
+        // The access key's marker is not drawn.
+        caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(u'&');
+        caption.replace(QLatin1String("\x01"), QLatin1String("&"));
+        if (const qreal advance = metrics.horizontalAdvance(caption); advance > widestAdvance) {
+            widest = caption;
+            widestAdvance = advance;
+        }
+    }
+    button.setFont(narrowedToFit(button.font(), widest, room - kLabelSpare));
+}
+
+QStringList captionLines(const QString& caption)
+{
+    static const QRegularExpression parting(QStringLiteral("\\n|   "));
+    QStringList lines = caption.split(parting);
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+QString widestLine(const QString& caption, int pixels)
+{
+    const QFontMetricsF metrics(sansFont(pixels));
+    QString widest;
+    for (const QString& line : captionLines(caption))
+        if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
+            widest = line;
+    return widest;
 }
 
 } // namespace corvale::ui

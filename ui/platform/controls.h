@@ -3,6 +3,7 @@
 // captions that fit their boxes, read-only figures, buttons Enter presses.
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -20,8 +21,16 @@ QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int lef
 // A figure shown from its first character: a field given a text puts its
 // cursor at the end and, when the text is longer than the field, shows its tail.
 void setFigure(QLineEdit& field, const QString& text);
-// A push button that Enter presses while it has the focus.
+// A push button that Enter presses while it has the focus, its caption
+// narrowed to fit it.
 QPushButton* addButton(QWidget& window, const QString& name, const QString& caption,
                        const QRect& box);
+// The button's font narrowed until the widest of its captions (its own when
+// none are given) fits beside its icon: call again after a change of font or icon.
+void fitCaption(QPushButton& button, const QStringList& captions = {});
+// The widest line, in a face of `pixels`, of a two-line caption: its lines
+// parted by a line break, or by three blanks where the box's width breaks it.
+QString widestLine(const QString& caption, int pixels);
+QStringList captionLines(const QString& caption);
 
 } // namespace corvale::ui

@@ -1,6 +1,7 @@
 #include "inputdialog.h"
 
 #include "boxtext.h"
+#include "boxwords.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,8 +19,8 @@ InputDialog::InputDialog(const QString& caption, const QString& prompt, const QS
     edit_->setMaxLength(255);
     edit_->setAccessibleName(prompt);
     edit_->selectAll();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* ok = new QPushButton(okText(), this);
+    auto* cancel = new QPushButton(cancelText(), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

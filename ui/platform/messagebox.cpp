@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include "boxtext.h"
+#include "boxwords.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -100,10 +101,10 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& caption, const QSt
     row->addStretch();
     grid->addLayout(row, 1, 0, 1, column + 1);
     if (buttons == Buttons::Ok) {
-        addButton(QStringLiteral("OK"), Answer::Ok);
+        addButton(okText(), Answer::Ok);
     } else {
-        addButton(QStringLiteral("&Yes"), Answer::Yes);
-        addButton(QStringLiteral("&No"), Answer::No);
+        addButton(yesText(), Answer::Yes);
+        addButton(noText(), Answer::No);
     }
     for (QPushButton* button : buttons_)
         row->addWidget(button);

@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include "apptitle.h"
+#include "boxwords.h"
 #include "inputdialog.h"
 #include "messagebox.h"
 #include "qstr.h"
@@ -22,7 +23,7 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
 
 ModalResult QtDialogs::MessageDlg(const std::string& text)
 {
-    MessageBox box(QMessageBox::Information, QStringLiteral("Information"), qs(text),
+    MessageBox box(QMessageBox::Information, informationTitle(), qs(text),
                    MessageBox::Buttons::YesNo);
     switch (box.ask()) {
     case MessageBox::Answer::Yes:
