@@ -3,6 +3,7 @@
 #include "accessible.h"
 #include "controls.h"
 #include "errorreport.h"
+#include "firstshow.h"
 #include "form2.h"
 #include "gamebox.h"
 #include "look.h"
@@ -65,8 +66,7 @@ TForm1::TForm1(Dialogs& dialogs)
     // box's width breaks it.
     //: Two lines of at most 149 pixels: part them with a line break.
     const QString food = tr("Amount of Food   Eaten a Week");
-    Label4 = addLabel(*this, QStringLiteral("Label4"), food, {56, 272, 149, 50}, 21,
-                      widestLine(food, 21));
+    Label4 = addLabel(*this, QStringLiteral("Label4"), food, {56, 272, 149, 50}, 21, true);
     Label5 = addLabel(*this, QStringLiteral("Label5"), tr("Amount"), {40, 328, 68, 25}, 21);
     Foodbox = addField(*this, QStringLiteral("Foodbox"), Label5, 112, 328);
     Label6 = addLabel(*this, QStringLiteral("Label6"), tr("Cost"), {64, 360, 41, 25}, 21);
@@ -77,7 +77,10 @@ TForm1::TForm1(Dialogs& dialogs)
     // It reads "Fed" once the week is paid for.
     fitCaption(*Button2, {tr("Feed"), tr("Fed")});
     BitBtn1 = addButton(*this, QStringLiteral("BitBtn1"), tr("&Close"), {256, 384, 105, 49});
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // The style's close glyph is looked up in the icon theme, which costs as
+    // much as the rest of the window: not before the start-up dialogue.
+    onFirstShow(*BitBtn1,
+                [this] { BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton)); });
     fitCaption(*BitBtn1);
 
     Timer1 = new TTimer(5000, this);

@@ -406,17 +406,21 @@ private slots:
 
         QApplication::setWindowIcon(small);
         Game game;
+        // Each window carries the whole icon from its first showing on; the
+        // start-up dialogue before it carries the light one.
+        game.start();
+        game.openTrade();
         const QList<QWidget*> windows{&game.form1, &game.form2};
         for (QWidget* window : windows)
             for (int size : {16, 32, 48, 96, 128, 256})
                 QVERIFY2(
                     window->windowIcon().availableSizes().contains(QSize(size, size)),
                     qPrintable(QStringLiteral("%1 at %2 px").arg(window->objectName()).arg(size)));
+        game.click(game.form2.Button1);
         QMessageBox box;
         QCOMPARE(box.windowIcon().availableSizes(), small.availableSizes());
         // A box the game puts up over its main window, which it belongs to,
         // carries the light icon too, not the window's.
-        game.start();
         QList<QSize> shown;
         const auto watch = whenModalOpens([&](QWidget& message) {
             shown = message.windowIcon().availableSizes();

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "firstshow.h"
 #include "look.h"
 
 #include <QFontMetricsF>
@@ -44,10 +45,9 @@ protected:
 // what a caption costs, and the first box should not wait for it.
 class NarrowCaption final : public QLabel {
 public:
-    NarrowCaption(const QString& caption, const QString& longestLine, QWidget* parent)
-        : QLabel(caption, parent), longestLine(longestLine)
+    NarrowCaption(const QString& caption, bool twoLines, QWidget* parent) : QLabel(caption, parent)
     {
-        setWordWrap(!longestLine.isEmpty());
+        setWordWrap(twoLines);
     }
 
 protected:
@@ -70,7 +70,7 @@ private:
     {
         const int room = contentsRect().width() - kLabelSpare;
         if (room != fitted.room || text() != fitted.text || font() != fitted.font) {
-            const QString& line = longestLine.isEmpty() ? text() : longestLine;
+            const QString line = wordWrap() ? widestLine(text(), font()) : text();
             fitted = {room, text(), font(), narrowedToFit(font(), line, room)};
         }
         return fitted.narrow;
@@ -82,15 +82,14 @@ private:
         QFont font;
         QFont narrow;
     };
-    QString longestLine;
     Fitted fitted;
 };
 } // namespace
 
 QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, const QRect& box,
-                 int pixels, const QString& longestLine)
+                 int pixels, bool twoLines)
 {
-    auto* label = new NarrowCaption(caption, longestLine, &window);
+    auto* label = new NarrowCaption(caption, twoLines, &window);
     label->setObjectName(name);
     label->setFont(sansFont(pixels));
     label->setGeometry(box);
@@ -107,7 +106,7 @@ QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int lef
     auto* field = new FigureField(&window);
     field->setObjectName(name);
     field->setGeometry(left, top, 97, 28);
-    field->setFont(sansFont(16));
+    onFirstShow(*field, [field] { field->setFont(sansFont(16)); });
     field->setReadOnly(true);
     if (label) {
         label->setBuddy(field);
@@ -138,7 +137,10 @@ QPushButton* addButton(QWidget& window, const QString& name, const QString& capt
     return button;
 }
 
-void fitCaption(QPushButton& button, const QStringList& captions)
+namespace {
+
+// Narrows the button's font, as it is now, until the widest caption fits.
+void fitNow(QPushButton& button, const QStringList& captions)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
@@ -165,6 +167,14 @@ void fitCaption(QPushButton& button, const QStringList& captions)
     button.setFont(narrowedToFit(button.font(), widest, room - kLabelSpare));
 }
 
+} // namespace
+
+void fitCaption(QPushButton& button, const QStringList& captions)
+{
+    // Measuring is looking the face up: it waits until the button is to be shown.
+    onFirstShow(button, [&button, captions] { fitNow(button, captions); });
+}
+
 QStringList captionLines(const QString& caption)
 {
     static const QRegularExpression parting(QStringLiteral("\\n|   "));
@@ -174,9 +184,9 @@ QStringList captionLines(const QString& caption)
     return lines;
 }
 
-QString widestLine(const QString& caption, int pixels)
+QString widestLine(const QString& caption, const QFont& font)
 {
-    const QFontMetricsF metrics(sansFont(pixels));
+    const QFontMetricsF metrics(font);
     QString widest;
     for (const QString& line : captionLines(caption))
         if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))

@@ -1,6 +1,7 @@
 #pragma once
 // The controls the two windows are made of, each set up as the windows expect:
 // captions that fit their boxes, read-only figures, buttons Enter presses.
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -12,10 +13,10 @@ class QWidget;
 
 namespace corvale::ui {
 
-// A caption in its box, narrowed to fit it. A caption given its longest line
-// is word-wrapped, and narrowed until that line fits.
+// A caption in its box, narrowed to fit it. A caption of two lines is
+// word-wrapped, and narrowed until its wider line fits.
 QLabel* addLabel(QWidget& window, const QString& name, const QString& caption, const QRect& box,
-                 int pixels, const QString& longestLine = {});
+                 int pixels, bool twoLines = false);
 // A read-only figure, announced with its label's caption.
 QLineEdit* addField(QWidget& window, const QString& name, QLabel* label, int left, int top);
 // A figure shown from its first character: a field given a text puts its
@@ -28,9 +29,9 @@ QPushButton* addButton(QWidget& window, const QString& name, const QString& capt
 // The button's font narrowed until the widest of its captions (its own when
 // none are given) fits beside its icon: call again after a change of font or icon.
 void fitCaption(QPushButton& button, const QStringList& captions = {});
-// The widest line, in a face of `pixels`, of a two-line caption: its lines
-// parted by a line break, or by three blanks where the box's width breaks it.
-QString widestLine(const QString& caption, int pixels);
+// The widest line, in the font, of a two-line caption: its lines parted by a
+// line break, or by three blanks where the box's width breaks it.
+QString widestLine(const QString& caption, const QFont& font);
 QStringList captionLines(const QString& caption);
 
 } // namespace corvale::ui

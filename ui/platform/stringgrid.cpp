@@ -1,5 +1,6 @@
 #include "stringgrid.h"
 
+#include "firstshow.h"
 #include "look.h"
 
 #include <QHeaderView>
@@ -81,7 +82,10 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
     : QTableWidget(kRows - 1, columns, &window)
 {
     setObjectName(name);
-    setFont(sansFont(16));
+    onFirstShow(*this, [this] {
+        setFont(sansFont(16));
+        horizontalHeader()->setFont(font());
+    });
     setEditTriggers(NoEditTriggers);
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
@@ -104,7 +108,6 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
     setHorizontalHeader(new HeaderRow(this));
     QHeaderView* top = horizontalHeader();
     top->setFixedHeight(kRowHeight + kLine);
-    top->setFont(font());
     top->setSectionsClickable(false);
     top->setHighlightSections(false);
     top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -14,9 +14,6 @@ TForm::TForm(const QString& name, int left, int top, int width, int height)
 {
     setObjectName(name);
     setWindowTitle(name);
-    // Its own, not the application's: the boxes carry a lighter one.
-    setWindowIcon(appIcon());
-    setFont(sansFont(11));
     QPalette ground = palette();
     ground.setColor(QPalette::Window, kBlue);
     setPalette(ground);
@@ -50,6 +47,15 @@ void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
         guarded([this] { FormShow(); });
+        if (!dressed) {
+            // Its icon, its own and not the application's (the boxes carry a
+            // lighter one), and its font, once its first FormShow is over: the
+            // start-up dialogue needs neither, and each is costly to load.
+            // Set before the controls are shown, they see the font as they are.
+            dressed = true;
+            setWindowIcon(appIcon());
+            setFont(sansFont(11));
+        }
         if (startFocus)
             startFocus->setFocus(Qt::OtherFocusReason);
     }

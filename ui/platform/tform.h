@@ -34,6 +34,7 @@ private:
     const QRect wholeWindow;
     QWidget* startFocus = nullptr;
     bool placed = false;
+    bool dressed = false;
 };
 
 } // namespace corvale::ui
