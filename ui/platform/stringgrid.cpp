@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace corvale::ui {
@@ -57,6 +58,82 @@ protected:
             option->palette.setBrush(QPalette::Inactive, role,
                                      option->palette.brush(QPalette::Active, role));
     }
+};
+
+// The header column, which stands still while the other columns scroll
+// beneath it: a second view of the grid's own cells laid over the grid's
+// first column, showing that column alone, as in Qt's Frozen Column example.
+// It shares the grid's selection, so it shows the same current cell, and
+// never takes the keyboard: a click on it only gives the grid the keyboard.
+class HeaderColumn : public QTableView {
+public:
+    explicit HeaderColumn(QTableView& grid) : QTableView(&grid), grid_(grid)
+    {
+        setModel(grid.model());
+        setSelectionModel(grid.selectionModel());
+        setItemDelegate(grid.itemDelegate());
+        setFocusPolicy(Qt::NoFocus);
+        setFrameStyle(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setShowGrid(grid.showGrid());
+        setWordWrap(false);
+        setTextElideMode(Qt::ElideNone);
+        setFont(grid.font());
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+        setHorizontalHeader(new HeaderRow(this));
+        QHeaderView* top = horizontalHeader();
+        QHeaderView* gridTop = grid.horizontalHeader();
+        top->setFixedHeight(gridTop->height());
+        top->setFont(font());
+        top->setSectionsClickable(false);
+        top->setHighlightSections(false);
+        top->setMinimumSectionSize(1);
+        top->setSectionResizeMode(0, gridTop->sectionResizeMode(0));
+        for (int column = 1; column < model()->columnCount(); ++column)
+            setColumnHidden(column, true);
+        // Its border may be dragged from either side of the line: the part
+        // left of it lies on this view, the part right of it on the grid.
+        connect(top, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+            if (column == 0)
+                grid_.setColumnWidth(0, width);
+        });
+        connect(gridTop, &QHeaderView::sectionResized, this, [this](int column, int, int) {
+            if (column == 0)
+                place();
+        });
+        connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+                &QScrollBar::setValue);
+        grid.viewport()->stackUnder(this);
+        place();
+    }
+
+    // Over the grid's first column, header cell included, at its width.
+    void place()
+    {
+        const int width = grid_.columnWidth(0);
+        setColumnWidth(0, width);
+        const int frame = grid_.frameWidth();
+        setGeometry(frame, frame, width,
+                    grid_.horizontalHeader()->height() + grid_.viewport()->height());
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        grid_.setFocus(Qt::MouseFocusReason);
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+private:
+    QTableView& grid_;
 };
 
 QTableWidgetItem* headerCell()
@@ -116,6 +193,10 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
         for (int column = 0; column < columns; ++column)
             setItem(row, column, column == 0 ? headerCell() : ordinaryCell());
     setCurrentCell(0, 1);
+    // Scrolled by the pixel, so that a column that comes into view stands
+    // right beside the header column.
+    setHorizontalScrollMode(ScrollPerPixel);
+    headerColumn_ = new HeaderColumn(*this);
 }
 
 void StringGrid::setCell(int column, int row, const QString& text)
@@ -146,6 +227,25 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     if (next.isValid() && next.column() == 0)
         return model()->index(next.row(), 1);
     return next;
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // The header column is always in view; any other cell comes into view
+    // beside it, not beneath it.
+    if (index.column() == 0)
+        return;
+    QTableWidget::scrollTo(index, hint);
+    const int hidden = columnWidth(0) - visualRect(index).left();
+    if (hidden > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+}
+
+void StringGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    if (headerColumn_)
+        static_cast<HeaderColumn*>(headerColumn_)->place();
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event)
