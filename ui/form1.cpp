@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessible.h"
+#include "closeglyph.h"
 #include "controls.h"
 #include "errorreport.h"
 #include "form2.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include <array>
 
@@ -75,7 +75,7 @@ TForm1::TForm1(Dialogs& dialogs)
     Button2->setFont(sansFont(19, true));
     BitBtn1 =
         addButton(*this, QStringLiteral("BitBtn1"), QStringLiteral("&Close"), {256, 384, 105, 49});
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    showCloseGlyph(*BitBtn1);
 
     Timer1 = new TTimer(5000, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

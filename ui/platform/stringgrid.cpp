@@ -1,12 +1,16 @@
 #include "stringgrid.h"
 
+#include "gridline.h"
 #include "look.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace corvale::ui {
 
@@ -60,6 +64,45 @@ protected:
     }
 };
 
+// The lines after each cell, in a colour that stands out from the cells'
+// ground. Qt 6.4's table view takes the colour of its lines from the style
+// alone (SH_Table_GridLineColor), which some styles draw barely apart from
+// the ground; its one setting for a single view is a style sheet, which
+// takes over the drawing of the whole grid, its frame and palette included.
+// So the view keeps the room for its lines but draws them with no pen, and
+// they are drawn here where it would draw them.
+void drawLines(QTableView& view, const QRect& exposed)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    const QColor styled = QColor::fromRgba(
+        static_cast<QRgb>(view.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &view)));
+    const QPalette& palette = view.palette();
+    const QColor line =
+        gridLineColour(styled, palette.color(QPalette::Base), palette.color(QPalette::Text));
+    const QAbstractItemModel& model = *view.model();
+    int right = -1, bottom = -1;
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (!view.isColumnHidden(column))
+            right =
+                std::max(right, view.columnViewportPosition(column) + view.columnWidth(column) - 1);
+    for (int row = 0; row < model.rowCount(); ++row)
+        bottom = std::max(bottom, view.rowViewportPosition(row) + view.rowHeight(row) - 1);
+    const QRect area = exposed.intersected(QRect(0, 0, right + 1, bottom + 1));
+    QPainter painter(view.viewport());
+    painter.setPen(line);
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const int x = view.columnViewportPosition(column) + view.columnWidth(column) - 1;
+        if (!view.isColumnHidden(column) && x >= area.left() && x <= area.right())
+            painter.drawLine(x, area.top(), x, area.bottom());
+    }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const int y = view.rowViewportPosition(row) + view.rowHeight(row) - 1;
+        if (y >= area.top() && y <= area.bottom())
+            painter.drawLine(area.left(), y, area.right(), y);
+    }
+}
+
 // The header column, which stands still while the other columns scroll
 // beneath it: a second view of the grid's own cells laid over the grid's
 // first column, showing that column alone, as in Qt's Frozen Column example.
@@ -77,6 +120,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setShowGrid(grid.showGrid());
+        setGridStyle(grid.gridStyle());
         setWordWrap(false);
         setTextElideMode(Qt::ElideNone);
         setFont(grid.font());
@@ -131,6 +175,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        drawLines(*this, event->rect());
+    }
 
 private:
     QTableView& grid_;
@@ -164,7 +213,9 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
     setSelectionBehavior(SelectItems);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid keeps the room for its lines and draws them itself (drawLines).
     setShowGrid(true);
+    setGridStyle(Qt::NoPen);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
@@ -246,6 +297,12 @@ void StringGrid::updateGeometries()
     QTableWidget::updateGeometries();
     if (headerColumn_)
         static_cast<HeaderColumn*>(headerColumn_)->place();
+}
+
+void StringGrid::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    drawLines(*this, event->rect());
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event)
