@@ -1,9 +1,9 @@
 #include "form1.h"
 
 #include "accessible.h"
+#include "closeglyph.h"
 #include "controls.h"
 #include "errorreport.h"
-#include "firstshow.h"
 #include "form2.h"
 #include "gamebox.h"
 #include "look.h"
@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include <array>
 
@@ -77,10 +76,7 @@ TForm1::TForm1(Dialogs& dialogs)
     // It reads "Fed" once the week is paid for.
     fitCaption(*Button2, {tr("Feed"), tr("Fed")});
     BitBtn1 = addButton(*this, QStringLiteral("BitBtn1"), tr("&Close"), {256, 384, 105, 49});
-    // The style's close glyph is looked up in the icon theme, which costs as
-    // much as the rest of the window: not before the start-up dialogue.
-    onFirstShow(*BitBtn1,
-                [this] { BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton)); });
+    showCloseGlyph(*BitBtn1);
     fitCaption(*BitBtn1);
 
     Timer1 = new TTimer(5000, this);

@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -190,6 +191,60 @@ Crossing cross(const QImage& before, const QImage& after, QPoint edge, QPoint in
     return c;
 }
 
+// Each window as the player reads it: active, with no focus ring.
+QImage activePicture(QWidget& window)
+{
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window);
+    if (QWidget* focused = window.focusWidget())
+        focused->clearFocus();
+    return window.grab().toImage();
+}
+
+// The least contrast of a grid line with the ground of the cell beside it,
+// along the line beside the cell: below it, or right of it.
+double lineContrast(const QImage& image, QRect cell, bool below)
+{
+    const QRgb ground = measure(image, inner(cell)).ground;
+    double least = 21;
+    const int length = below ? cell.width() : cell.height();
+    for (int n = 2; n < length - 2; ++n) {
+        const QPoint at = below ? QPoint(cell.left() + n, cell.bottom() + 1)
+                                : QPoint(cell.right() + 1, cell.top() + n);
+        least = std::min(least, contrast(image.pixel(at), ground));
+    }
+    return least;
+}
+
+// The pixels of a button's icon: those that change when the icon gives way
+// to a clear one of the same size. How many stand 3:1 from the button's
+// face, and the most any does.
+struct Glyph {
+    int standing = 0;
+    double most = 1;
+};
+
+Glyph glyphOf(QPushButton& button)
+{
+    const QImage with = button.grab().toImage();
+    const QIcon icon = button.icon();
+    QPixmap clear(button.iconSize());
+    clear.fill(Qt::transparent);
+    button.setIcon(QIcon(clear));
+    const QImage without = button.grab().toImage();
+    button.setIcon(icon);
+    const QRgb face = measure(without, inner(without.rect())).ground;
+    Glyph glyph;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                const double c = contrast(with.pixel(x, y), face);
+                glyph.most = std::max(glyph.most, c);
+                glyph.standing += c >= 3 ? 1 : 0;
+            }
+    return glyph;
+}
+
 } // namespace
 
 class LookTest : public QObject {
@@ -265,6 +320,53 @@ private slots:
                 QFAIL(qPrintable(
                     failed(QString("%1: contrast %2").arg(c.what).arg(patch.textContrast))));
         }
+    }
+
+    // The parts that are not text stand 3:1 at least from their ground: the
+    // lines between the grids' ordinary cells, and the cross on the Close
+    // button, which must show at least as many such pixels as a one-pixel
+    // stroke across the icon has.
+    void partsStandOut_data() { desktops(); }
+    void partsStandOut()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
+                 qPrintable(style + " style missing: install the Debian package adwaita-qt6"));
+        const Desktop desktop(style, dark);
+        Game game;
+        game.start();
+        game.openTrade();
+        ui::TForm1& f1 = game.form1;
+        ui::TForm2& f2 = game.form2;
+        const QImage one = activePicture(f1);
+        const QImage two = activePicture(f2);
+        struct Line {
+            const char* what;
+            const QImage& image;
+            QRect cell;
+            bool below;
+        };
+        const Line lines[] = {
+            {"Form1, right of a cell", one, cellRect(f1, *f1.Grid, 2, 3), false},
+            {"Form1, below a cell", one, cellRect(f1, *f1.Grid, 2, 3), true},
+            {"Form2, right of a cell", two, cellRect(f2, *f2.Grid2, 3, 2), false},
+            {"Form2, below a cell", two, cellRect(f2, *f2.Grid2, 3, 2), true},
+        };
+        QStringList faint;
+        for (const Line& line : lines) {
+            const double c = lineContrast(line.image, line.cell, line.below);
+            qInfo("grid line %s: %.2f:1", line.what, c);
+            if (c < 3)
+                faint << QString("grid line %1: %2:1").arg(line.what).arg(c, 0, 'f', 2);
+        }
+        const Glyph glyph = glyphOf(*f1.BitBtn1);
+        qInfo("close glyph: %d pixels at 3:1, at most %.2f:1", glyph.standing, glyph.most);
+        if (glyph.standing < f1.BitBtn1->iconSize().width())
+            faint << QString("close glyph: %1 pixels at 3:1, at most %2:1")
+                         .arg(glyph.standing)
+                         .arg(glyph.most, 0, 'f', 2);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
     }
 
     // Every control that takes the focus, reached by Tab as a keyboard player

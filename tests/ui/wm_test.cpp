@@ -3,7 +3,9 @@
 // offscreen as well: which control has the keyboard, where the windows and
 // boxes stand, and how the grids and the buttons beside them line up.
 #include "errorreport.h"
+#include "focusring.h"
 #include "game.h"
+#include "look.h"
 #include "modal.h"
 #include "numtext.h"
 #include "placement.h"
@@ -11,6 +13,7 @@
 #include "test_main.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
@@ -18,6 +21,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <cmath>
@@ -177,6 +181,92 @@ void press(Qt::Key key)
     }
 }
 
+// Types keys named as xdotool and QKeySequence name them ("Right", "Home"):
+// through the X server on an X display, else straight to the focused control.
+void typeKeys(const QStringList& keys)
+{
+    if (QGuiApplication::platformName() == "xcb") {
+        QProcess::execute("xdotool", QStringList{"key", "--delay", "50"} + keys);
+        return;
+    }
+    for (const QString& key : keys)
+        if (QWidget* focused = QApplication::focusWidget())
+            QTest::keyClick(focused, QKeySequence(key)[0].key());
+}
+
+// A drag with the left button from one point of a window to another, in
+// steps as a hand moves: through the X server on an X display, else to the
+// control that stands at the first point, as the window system would send it.
+void dragMouse(QWidget& window, QPoint from, QPoint to)
+{
+    constexpr int kSteps = 8;
+    // Held still at the end for a moment, as a hand does, in ms.
+    constexpr int kHold = 300;
+    const auto along = [&](int step) { return from + (to - from) * step / kSteps; };
+    if (QGuiApplication::platformName() == "xcb") {
+        QStringList args;
+        for (int step = 0; step <= kSteps; ++step) {
+            const QPoint at = window.mapToGlobal(along(step));
+            args << "mousemove" << QString::number(at.x()) << QString::number(at.y());
+            args << (step == 0 ? "mousedown" : "sleep") << (step == 0 ? "1" : "0.03");
+        }
+        args << "sleep" << QString::number(kHold / 1000.0) << "mouseup"
+             << "1";
+        QProcess::execute("xdotool", args);
+        return;
+    }
+    QWidget* target = window.childAt(from);
+    QVERIFY(target);
+    const auto in = [&](int step) { return target->mapFrom(&window, along(step)); };
+    QTest::mousePress(target, Qt::LeftButton, {}, in(0));
+    for (int step = 1; step <= kSteps; ++step)
+        QTest::mouseMove(target, in(step));
+    QTest::qWait(kHold);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, in(kSteps));
+}
+
+// What the screen shows of a grid's header column, its header cell
+// included: the window system's own pixels.
+QImage headerColumnShown(ui::StringGrid& grid)
+{
+    const int frame = grid.frameWidth();
+    const QPoint at = grid.mapToGlobal(QPoint(frame, frame));
+    return grid.screen()
+        ->grabWindow(0, at.x(), at.y(), grid.colWidth(0) + 1,
+                     grid.horizontalHeader()->height() + grid.viewport()->height())
+        .toImage();
+}
+
+// The header column as the screen shows it once painting is over: the same
+// in two pictures a moment apart.
+QImage settled(ui::StringGrid& grid)
+{
+    QImage last = headerColumnShown(grid);
+    for (int tries = 0; tries < 20; ++tries) {
+        QTest::qWait(100);
+        QImage now = headerColumnShown(grid);
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// Whether every cell of a header column's picture shows text, dark on the
+// cyan; the margins, where the focus ring may lie, do not count.
+bool everyCellWritten(const QImage& column, int rows, int pitch)
+{
+    for (int row = 0; row < rows; ++row) {
+        bool written = false;
+        for (int y = row * pitch + 3; y < (row + 1) * pitch - 4; ++y)
+            for (int x = 3; x < column.width() - 4; ++x)
+                written = written || ui::contrastRatio(column.pixelColor(x, y), ui::kAqua) >= 4.5;
+        if (!written)
+            return false;
+    }
+    return true;
+}
+
 // Presses Tab or Shift+Tab (Backtab) again and again; the names of the
 // controls the focus moved to.
 QStringList pressRepeatedly(Qt::Key key, qsizetype times)
@@ -289,6 +379,78 @@ private slots:
         QVERIFY2(std::abs(grid.viewport()->height() - 5 * 25) <= 1,
                  qPrintable(QString("blank strip at the bottom: %1 px")
                                 .arg(grid.viewport()->height() - 5 * 25)));
+    }
+
+    // The header column stands still with its texts while the other columns
+    // scroll beneath it: its border dragged wider, the player walks or
+    // drag-selects to the far column, which comes into view beside it, and
+    // walks back, the near columns coming out from beneath it again.
+    void headerColumnStaysPut_data()
+    {
+        QTest::addColumn<bool>("dragSelect");
+        QTest::newRow("Right") << false;
+        QTest::newRow("drag-select") << true;
+    }
+    void headerColumnStaysPut()
+    {
+        QFETCH(bool, dragSelect);
+        if (dragSelect && !framed())
+            QSKIP("a drag scrolls the grid as the pointer stands, and only an X display has one");
+        Game game;
+        game.start();
+        ui::TForm1& form = game.form1;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ui::StringGrid& grid = *form.Grid;
+        QHeaderView& header = *grid.horizontalHeader();
+        const int pitch = header.height();
+        const int width = grid.colWidth(0);
+
+        // The border is the line after the cell.
+        const QPoint border = header.mapTo(&form, QPoint(width, pitch / 2));
+        dragMouse(form, border, border + QPoint(80, 0));
+        QVERIFY(QTest::qWaitFor([&] { return grid.colWidth(0) == width + 80; }, 2000));
+        // A press on the header row, as on any part of the grid, gives it the keyboard.
+        QVERIFY(QTest::qWaitFor([&] { return grid.hasFocus(); }, 2000));
+        const QImage written = settled(grid);
+        QTemporaryDir pictures(QDir::tempPath() + "/corvale-grid-XXXXXX");
+        const auto kept = [&](const QImage& now) {
+            pictures.setAutoRemove(false);
+            written.save(pictures.filePath("before.png"));
+            now.save(pictures.filePath("after.png"));
+            form.grab().save(pictures.filePath("form1.png"));
+            return ("the header column changed: pictures in " + pictures.path()).toLocal8Bit();
+        };
+        if (!everyCellWritten(written, grid.rowCount() + 1, pitch))
+            QFAIL(kept(written).constData());
+
+        // The far column lies partly beyond the right edge until reached.
+        QTableWidgetItem* adult = grid.item(0, 3);
+        QVERIFY(grid.visualItemRect(adult).right() >= grid.viewport()->width());
+        const auto beside = [&] {
+            const QRect current = grid.visualRect(grid.currentIndex());
+            return current.left() > grid.colWidth(0) && current.right() < grid.viewport()->width();
+        };
+        const auto stillWritten = [&] { return settled(grid) == written; };
+        if (dragSelect) {
+            const QRect first = grid.visualItemRect(grid.item(0, 1));
+            const QPoint from = grid.viewport()->mapTo(&form, first.center());
+            // To the grid's right edge, where the far column begins.
+            dragMouse(form, from,
+                      grid.viewport()->mapTo(
+                          &form, QPoint(grid.viewport()->width() - 1, first.center().y())));
+        } else {
+            typeKeys({"Right", "Right"});
+        }
+        QVERIFY(QTest::qWaitFor([&] { return grid.currentColumn() == 3 && beside(); }, 2000));
+        if (!stillWritten())
+            QFAIL(kept(headerColumnShown(grid)).constData());
+
+        typeKeys({"Left", "Left"});
+        QVERIFY(QTest::qWaitFor([&] { return grid.currentColumn() == 1; }, 2000));
+        QVERIFY(QTest::qWaitFor(beside, 2000));
+        if (!stillWritten())
+            QFAIL(kept(headerColumnShown(grid)).constData());
     }
 
     // Each kind's buy and sell buttons stand at the height of its row in the

@@ -1,12 +1,17 @@
 #include "stringgrid.h"
 
 #include "firstshow.h"
+#include "gridline.h"
 #include "look.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace corvale::ui {
 
@@ -60,6 +65,127 @@ protected:
     }
 };
 
+// The lines after each cell, in a colour that stands out from the cells'
+// ground. Qt 6.4's table view takes the colour of its lines from the style
+// alone (SH_Table_GridLineColor), which some styles draw barely apart from
+// the ground; its one setting for a single view is a style sheet, which
+// takes over the drawing of the whole grid, its frame and palette included.
+// So the view keeps the room for its lines but draws them with no pen, and
+// they are drawn here where it would draw them.
+void drawLines(QTableView& view, const QRect& exposed)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    const QColor styled = QColor::fromRgba(
+        static_cast<QRgb>(view.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &view)));
+    const QPalette& palette = view.palette();
+    const QColor line =
+        gridLineColour(styled, palette.color(QPalette::Base), palette.color(QPalette::Text));
+    const QAbstractItemModel& model = *view.model();
+    int right = -1, bottom = -1;
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (!view.isColumnHidden(column))
+            right =
+                std::max(right, view.columnViewportPosition(column) + view.columnWidth(column) - 1);
+    for (int row = 0; row < model.rowCount(); ++row)
+        bottom = std::max(bottom, view.rowViewportPosition(row) + view.rowHeight(row) - 1);
+    const QRect area = exposed.intersected(QRect(0, 0, right + 1, bottom + 1));
+    QPainter painter(view.viewport());
+    painter.setPen(line);
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const int x = view.columnViewportPosition(column) + view.columnWidth(column) - 1;
+        if (!view.isColumnHidden(column) && x >= area.left() && x <= area.right())
+            painter.drawLine(x, area.top(), x, area.bottom());
+    }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const int y = view.rowViewportPosition(row) + view.rowHeight(row) - 1;
+        if (y >= area.top() && y <= area.bottom())
+            painter.drawLine(area.left(), y, area.right(), y);
+    }
+}
+
+// The header column, which stands still while the other columns scroll
+// beneath it: a second view of the grid's own cells laid over the grid's
+// first column, showing that column alone, as in Qt's Frozen Column example.
+// It shares the grid's selection, so it shows the same current cell, and
+// never takes the keyboard: a click on it only gives the grid the keyboard.
+class HeaderColumn : public QTableView {
+public:
+    explicit HeaderColumn(QTableView& grid) : QTableView(&grid), grid_(grid)
+    {
+        setModel(grid.model());
+        setSelectionModel(grid.selectionModel());
+        setItemDelegate(grid.itemDelegate());
+        setFocusPolicy(Qt::NoFocus);
+        setFrameStyle(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setShowGrid(grid.showGrid());
+        setGridStyle(grid.gridStyle());
+        setWordWrap(false);
+        setTextElideMode(Qt::ElideNone);
+        setFont(grid.font());
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+        setHorizontalHeader(new HeaderRow(this));
+        QHeaderView* top = horizontalHeader();
+        QHeaderView* gridTop = grid.horizontalHeader();
+        top->setFixedHeight(gridTop->height());
+        top->setFont(font());
+        top->setSectionsClickable(false);
+        top->setHighlightSections(false);
+        top->setMinimumSectionSize(1);
+        top->setSectionResizeMode(0, gridTop->sectionResizeMode(0));
+        for (int column = 1; column < model()->columnCount(); ++column)
+            setColumnHidden(column, true);
+        // Its border may be dragged from either side of the line: the part
+        // left of it lies on this view, the part right of it on the grid.
+        connect(top, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+            if (column == 0)
+                grid_.setColumnWidth(0, width);
+        });
+        connect(gridTop, &QHeaderView::sectionResized, this, [this](int column, int, int) {
+            if (column == 0)
+                place();
+        });
+        connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+                &QScrollBar::setValue);
+        grid.viewport()->stackUnder(this);
+        place();
+    }
+
+    // Over the grid's first column, header cell included, at its width.
+    void place()
+    {
+        const int width = grid_.columnWidth(0);
+        setColumnWidth(0, width);
+        const int frame = grid_.frameWidth();
+        setGeometry(frame, frame, width,
+                    grid_.horizontalHeader()->height() + grid_.viewport()->height());
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        grid_.setFocus(Qt::MouseFocusReason);
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        drawLines(*this, event->rect());
+    }
+
+private:
+    QTableView& grid_;
+};
+
 QTableWidgetItem* headerCell()
 {
     auto* item = new QTableWidgetItem;
@@ -91,7 +217,9 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
     setSelectionBehavior(SelectItems);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid keeps the room for its lines and draws them itself (drawLines).
     setShowGrid(true);
+    setGridStyle(Qt::NoPen);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
@@ -119,6 +247,10 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
         for (int column = 0; column < columns; ++column)
             setItem(row, column, column == 0 ? headerCell() : ordinaryCell());
     setCurrentCell(0, 1);
+    // Scrolled by the pixel, so that a column that comes into view stands
+    // right beside the header column.
+    setHorizontalScrollMode(ScrollPerPixel);
+    headerColumn_ = new HeaderColumn(*this);
 }
 
 void StringGrid::setCell(int column, int row, const QString& text)
@@ -149,6 +281,31 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     if (next.isValid() && next.column() == 0)
         return model()->index(next.row(), 1);
     return next;
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // The header column is always in view; any other cell comes into view
+    // beside it, not beneath it.
+    if (index.column() == 0)
+        return;
+    QTableWidget::scrollTo(index, hint);
+    const int hidden = columnWidth(0) - visualRect(index).left();
+    if (hidden > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+}
+
+void StringGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    if (headerColumn_)
+        static_cast<HeaderColumn*>(headerColumn_)->place();
+}
+
+void StringGrid::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    drawLines(*this, event->rect());
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event)

@@ -19,7 +19,14 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The first column's cells, laid over the grid so they never scroll.
+    QTableView* headerColumn_ = nullptr;
 };
 
 } // namespace corvale::ui
