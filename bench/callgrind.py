@@ -1,10 +1,14 @@
 """What the two callgrind counters share: running a program under callgrind,
 reading a dump's totals and its costliest functions, and holding a ratio to
 a bound."""
+import os
 import re
+import shutil
 import subprocess
+import tempfile
 
-from xsession import Failed
+from measure import ROOT, find_exe
+from xsession import Failed, Screen, Session
 
 # The program runs tens of times slower under callgrind.
 PATIENCE = 20
@@ -87,3 +91,40 @@ def report(title, game, floor, bound, top=0, scale=1):
                 print(f"    {cost / 1e6:9.2f} M  {function}")
         print(f"  {name}: callgrind_annotate --inclusive=yes {dump}")
     return not bound or ratio <= bound
+
+
+def add_arguments(ap):
+    """The options both counters take."""
+    ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"),
+                    help="build directory holding ui/corvale and bench/floor/corvale_floor")
+    ap.add_argument("--game", help="the game's executable (default: BUILD/ui/corvale)")
+    ap.add_argument("--keep", help="folder to keep the two callgrind dumps in")
+    ap.add_argument("--top", type=int, default=0,
+                    help="print this many costliest functions of each, by inclusive cost")
+    ap.add_argument("--bound", type=float, help="fail (exit 3) above this game/floor ratio")
+    ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
+
+
+def programs(args):
+    """(game, floor, folder for the dumps, where the programs' output goes);
+    Failed, saying what is missing, when valgrind or a program is not there."""
+    if shutil.which("valgrind") is None:
+        raise Failed("valgrind is not installed: tools/install-deps.sh bench")
+    game = find_exe(args.game, args.build, "ui/corvale")
+    floor = find_exe(None, args.build, "bench/floor/corvale_floor")
+    folder = args.keep or tempfile.mkdtemp(prefix="corvale-profile-")
+    os.makedirs(folder, exist_ok=True)
+    log = open(args.log, "ab") if args.log else subprocess.DEVNULL
+    return game, floor, folder, log
+
+
+def in_session(work):
+    """work(screen, env) on a private X session, its result returned: the
+    programs run as a desktop would start them, without the accessibility bus."""
+    with Session() as session:
+        env = session.x11_env(drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
+        screen = Screen(session.display)
+        try:
+            return work(screen, env)
+        finally:
+            screen.close()

@@ -18,14 +18,12 @@ import argparse
 import glob
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-from callgrind import PATIENCE, command, control, report
-from measure import ROOT, STARTUP_DIALOGS, FLOOR_DIALOGS, Program, find_exe
-from xsession import Failed, Screen, Session
+from callgrind import PATIENCE, add_arguments, command, control, in_session, programs, report
+from measure import STARTUP_DIALOGS, FLOOR_DIALOGS, Program
+from xsession import Failed
 
 
 
@@ -74,40 +72,17 @@ def profile(screen, name, argv, dialogs, env, log, folder):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"),
-                    help="build directory holding ui/corvale and bench/floor/corvale_floor")
-    ap.add_argument("--game", help="the game's executable (default: BUILD/ui/corvale)")
-    ap.add_argument("--keep", help="folder to keep the two callgrind dumps in")
-    ap.add_argument("--top", type=int, default=0,
-                    help="print this many costliest functions of each, by inclusive cost")
-    ap.add_argument("--bound", type=float, help="fail (exit 3) above this game/floor ratio")
-    ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
+    add_arguments(ap)
     args = ap.parse_args()
-    if shutil.which("valgrind") is None:
-        print("valgrind is not installed: tools/install-deps.sh bench", file=sys.stderr)
-        return 2
     try:
-        game = find_exe(args.game, args.build, "ui/corvale")
-        floor = find_exe(None, args.build, "bench/floor/corvale_floor")
+        game, floor, folder, log = programs(args)
+        dumps = in_session(lambda screen, env: {
+            name: profile(screen, name, argv, dialogs, env, log, folder)
+            for name, argv, dialogs in (("game", [game], STARTUP_DIALOGS),
+                                        ("floor", [floor], FLOOR_DIALOGS))})
     except Failed as e:
-        print(e, file=sys.stderr)
-        return 2
-
-    folder = args.keep or tempfile.mkdtemp(prefix="corvale-profile-")
-    os.makedirs(folder, exist_ok=True)
-    log = open(args.log, "ab") if args.log else subprocess.DEVNULL
-    with Session() as session:
-        env = session.x11_env(drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
-        screen = Screen(session.display)
-        try:
-            dumps = {name: profile(screen, name, argv, dialogs, env, log, folder)
-                     for name, argv, dialogs in (("game", [game], STARTUP_DIALOGS),
-                                                 ("floor", [floor], FLOOR_DIALOGS))}
-        except Failed as e:
-            print(f"profile: {e}", file=sys.stderr)
-            return 1
-        finally:
-            screen.close()
+        print(f"profile: {e}", file=sys.stderr)
+        return 1
     ok = report("start-up, exec to the first box drawn", dumps["game"], dumps["floor"],
                 args.bound, args.top)
     if not args.keep:

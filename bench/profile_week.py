@@ -20,14 +20,12 @@ import argparse
 import glob
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-from callgrind import PATIENCE, control, instructions, report
-from measure import ROOT, STARTUP_DIALOGS, WEEK_NS, Program, find_exe
-from xsession import Failed, Screen, Session
+from callgrind import PATIENCE, add_arguments, control, in_session, instructions, programs, report
+from measure import STARTUP_DIALOGS, WEEK_NS, Program
+from xsession import Failed
 
 def profile(screen, name, argv, env, log, weeks, folder, extra):
     out = os.path.join(folder, f"{name}.out")
@@ -65,45 +63,26 @@ def profile(screen, name, argv, env, log, weeks, folder, extra):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"),
-                    help="build directory holding ui/corvale and bench/floor/corvale_floor")
-    ap.add_argument("--game", help="the game's executable (default: BUILD/ui/corvale)")
+    add_arguments(ap)
     ap.add_argument("--weeks", type=int, default=6)
-    ap.add_argument("--keep", help="folder to keep the two callgrind dumps in")
     ap.add_argument("--cache-sim", action="store_true",
                     help="count cache misses as well (slower): where time goes that instructions miss")
-    ap.add_argument("--top", type=int, default=0,
-                    help="print this many costliest functions of each, by inclusive cost")
-    ap.add_argument("--bound", type=float, help="fail (exit 3) above this game/floor ratio")
-    ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
     args = ap.parse_args()
-    if shutil.which("valgrind") is None:
-        print("valgrind is not installed: tools/install-deps.sh bench", file=sys.stderr)
-        return 2
-    try:
-        game = find_exe(args.game, args.build, "ui/corvale")
-        floor = find_exe(None, args.build, "bench/floor/corvale_floor")
-    except Failed as e:
-        print(e, file=sys.stderr)
-        return 2
 
-    folder = args.keep or tempfile.mkdtemp(prefix="corvale-profile-")
-    os.makedirs(folder, exist_ok=True)
-    log = open(args.log, "ab") if args.log else subprocess.DEVNULL
-    with Session() as session:
-        env = session.x11_env(drop=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON",))
-        screen = Screen(session.display)
-        try:
-            counts = {}
-            for name, argv in (("game", [game]), ("floor", [floor, "--weekly"])):
-                dump = profile(screen, name, argv, env, log, args.weeks, folder,
-                               ["--cache-sim=yes"] if args.cache_sim else [])
-                counts[name] = (instructions(dump), dump)
-        except Failed as e:
-            print(f"profile: {e}", file=sys.stderr)
-            return 1
-        finally:
-            screen.close()
+    def both(screen, env):
+        counts = {}
+        for name, argv in (("game", [game]), ("floor", [floor, "--weekly"])):
+            dump = profile(screen, name, argv, env, log, args.weeks, folder,
+                           ["--cache-sim=yes"] if args.cache_sim else [])
+            counts[name] = (instructions(dump), dump)
+        return counts
+
+    try:
+        game, floor, folder, log = programs(args)
+        counts = in_session(both)
+    except Failed as e:
+        print(f"profile: {e}", file=sys.stderr)
+        return 1
     game_events, floor_events = counts["game"][0], counts["floor"][0]
     print(f"per week, {args.weeks} weeks:")
     for event in game_events:
