@@ -9,8 +9,8 @@ the last byte first; typed texts from the front, each ended by a backslash
 and one other byte. `GAME_FUZZ_TRACE=1 build-fuzz/fuzz/game_fuzz SEED`
 plays a seed and shows its steps.
 """
+import argparse
 import os
-import sys
 
 FEED, WEEK, BACK = 0, 1, 2
 KINDS = ["Gold", "Rainbow", "Cat", "Fantail", "Angel"]
@@ -160,8 +160,10 @@ def seeds():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "seeds", "game")
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("outdir", nargs="?", help="where the seeds go (default: fuzz/seeds/game)",
+                    default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds", "game"))
+    out = ap.parse_args().outdir
     os.makedirs(out, exist_ok=True)
     for name, seed in seeds():
         with open(os.path.join(out, name), "wb") as f:
