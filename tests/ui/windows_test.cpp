@@ -2,6 +2,7 @@
 // player answering every box; the clock is ticked by hand.
 #include "apptitle.h"
 #include "game.h"
+#include "look.h"
 #include "messagebox.h"
 #include "modal.h"
 #include "numtext.h"
@@ -542,6 +543,25 @@ private slots:
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), "Gold");
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), "5");
         QCOMPARE(table->columnDescription(1), "Baby Fish");
+    }
+
+    // Every control of both windows, the grids' header column and headers
+    // included, is drawn in the game's sans faces once its window is on
+    // screen, though the faces are only set as the windows are first shown.
+    void controlsInTheGamesFaces()
+    {
+        Game game;
+        game.start();
+        game.openTrade();
+        const QString ours = ui::sansFont(16).families().value(1);
+        for (QWidget* window :
+             {static_cast<QWidget*>(&game.form1), static_cast<QWidget*>(&game.form2)})
+            for (QWidget* control : window->findChildren<QWidget*>())
+                if (control->isVisible())
+                    QVERIFY2(control->font().families().contains(ours),
+                             qPrintable(window->objectName() + ": " + control->objectName() + " (" +
+                                        control->metaObject()->className() + ") in " +
+                                        control->font().family()));
     }
 
     // Header cells are neither selectable nor current; ordinary cells take

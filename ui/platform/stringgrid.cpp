@@ -124,7 +124,7 @@ public:
         setGridStyle(grid.gridStyle());
         setWordWrap(false);
         setTextElideMode(Qt::ElideNone);
-        setFont(grid.font());
+        // Its font is the grid's, taken from the grid whenever the grid's changes.
         verticalHeader()->hide();
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         verticalHeader()->setMinimumSectionSize(1);
@@ -133,7 +133,6 @@ public:
         QHeaderView* top = horizontalHeader();
         QHeaderView* gridTop = grid.horizontalHeader();
         top->setFixedHeight(gridTop->height());
-        top->setFont(font());
         top->setSectionsClickable(false);
         top->setHighlightSections(false);
         top->setMinimumSectionSize(1);
