@@ -235,6 +235,36 @@ private slots:
                  "sets can go");
     }
 
+    // A reader finds one table for each grid, and reads the header column's
+    // kind names from it: the header column laid over the grid, so that it
+    // never scrolls, is for the eye alone.
+    void oneTablePerGrid()
+    {
+        Game game;
+        game.start();
+        game.openTrade();
+        const QList<QPair<QWidget*, ui::StringGrid*>> windows{{&game.form1, game.form1.Grid},
+                                                              {&game.form2, game.form2.Grid2}};
+        for (const auto& [window, grid] : windows) {
+            QStringList tables;
+            for (QWidget* part : window->findChildren<QWidget*>()) {
+                QAccessibleInterface* told = face(part);
+                if (told && told->role() == QAccessible::Table && !told->state().invisible)
+                    tables << QString::fromLatin1(part->metaObject()->className());
+            }
+            QVERIFY2(tables.size() == 1,
+                     qPrintable(window->objectName() + ": " + tables.join(", ")));
+            QAccessibleTableInterface* table = face(grid)->tableInterface();
+            QVERIFY(table);
+            for (int row = 1; row < 6; ++row) {
+                QAccessibleInterface* cell = table->cellAt(row - 1, 0);
+                QVERIFY(cell);
+                QCOMPARE(cell->text(QAccessible::Name), grid->cell(0, row));
+                QVERIFY(!grid->cell(0, row).isEmpty());
+            }
+        }
+    }
+
     // The focus ring is drawn, not spoken: no window's tree holds it, so a
     // reader finds the same controls with it as without it.
     void focusRingUnheard()

@@ -13,6 +13,7 @@
 #include "test_main.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -277,6 +279,67 @@ QStringList pressRepeatedly(Qt::Key key, qsizetype times)
         seen << focusedName();
     }
     return seen;
+}
+
+// Another program the player works in while the game runs: an X client of
+// its own (xev), which prints every key it is given. It holds the keyboard
+// once the window manager has activated it.
+class OtherProgram {
+public:
+    OtherProgram()
+    {
+        xev_.start("xev", {"-event", "keyboard", "-geometry", "300x200+20+20"});
+        // "Outer window is 0x…, inner window is 0x…": the outer one is the top level.
+        (void)QTest::qWaitFor(
+            [&] {
+                xev_.waitForReadyRead(50);
+                output_ += xev_.readAllStandardOutput();
+                return output_.contains("inner window");
+            },
+            5000);
+        const qsizetype at = output_.indexOf("Outer window is ");
+        if (at >= 0)
+            window_ =
+                QString::fromLatin1(output_.mid(at + 16)).section(',', 0, 0).toULong(nullptr, 16);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    ~OtherProgram()
+    {
+        xev_.kill();
+        xev_.waitForFinished(5000);
+    }
+
+    WId window() const { return window_; }
+    // Activated as the player does, by a click or from the window list.
+    void activate() const
+    {
+        QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(window_)});
+    }
+    // The names of the keys it was given, pressed or released, in order.
+    QStringList keysPressed()
+    {
+        output_ += xev_.readAllStandardOutput();
+        QStringList keys;
+        for (const QByteArray& event : output_.split('\n'))
+            if (const qsizetype at = event.indexOf("keysym 0x"); at >= 0)
+                keys << QString::fromLatin1(event.mid(at)).section(", ", 1, 1).section(')', 0, 0);
+        return keys;
+    }
+
+private:
+    QProcess xev_;
+    QByteArray output_;
+    WId window_ = 0;
+};
+
+// The top-level window that has the X input focus, or None (0).
+WId inputFocus()
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", {"getwindowfocus"});
+    xdotool.waitForFinished(5000);
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed().toULong();
 }
 
 } // namespace
@@ -547,6 +610,107 @@ private slots:
                                     .arg(screen.height())));
         }
     }
+    // Working in another program while the game runs unfed: the week's box
+    // opens on screen, modal, with the clock stopped, but asks for attention
+    // rather than taking the keyboard, so keys meant for the other program
+    // reach it and leave the box unread. Coming back to the game puts the
+    // keyboard in the box.
+    void weeklyBoxLeavesAnotherProgramItsKeyboard()
+    {
+        if (!framed())
+            QSKIP("only a window manager hands the keyboard between programs");
+        Game game;
+        game.start();
+        game.form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        OtherProgram other;
+        QVERIFY2(other.window(), "xev did not start");
+        other.activate();
+        QTRY_COMPARE(inputFocus(), other.window());
+        QTRY_VERIFY(QGuiApplication::applicationState() != Qt::ApplicationActive);
+
+        struct {
+            bool opened = false, mapped = false, stopped = false, stillOpen = false;
+            bool focusBack = false, closedByKey = false, qtFocus = false;
+            WId focus = 0;
+            QString state, stateBack;
+            QStringList keys;
+        } seen;
+        QTimer look;
+        look.setInterval(20);
+        connect(&look, &QTimer::timeout, &look, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            look.stop();
+            seen.opened = true;
+            seen.mapped = QTest::qWaitForWindowExposed(box);
+            // Long enough for the window manager to have handed the keyboard
+            // to the box, were it going to.
+            QTest::qWait(500);
+            seen.focus = inputFocus();
+            seen.qtFocus = QGuiApplication::focusWindow() == box->windowHandle();
+            seen.state = xProperty(*box, "_NET_WM_STATE");
+            seen.stopped = !game.clockRuns();
+            QProcess::execute("xdotool", {"key", "--delay", "50", "space", "Return"});
+            QTest::qWait(300);
+            seen.keys = other.keysPressed();
+            seen.stillOpen = box->isVisible();
+            // The player comes back to the game's window, from the window
+            // list: its box takes the keyboard, and no longer asks for attention.
+            QProcess::execute("xdotool", {"windowactivate", QString::number(game.form1.winId())});
+            seen.focusBack = QTest::qWaitFor([&] { return inputFocus() == box->winId(); }, 5000);
+            seen.stateBack = xProperty(*box, "_NET_WM_STATE");
+            typeKeys({"Escape"});
+            seen.closedByKey = QTest::qWaitFor([&] { return !box->isVisible(); }, 2000);
+            box->close();
+        });
+        look.start();
+        game.dialogs.whileOpen = [&] {
+            ui::QtDialogs().ShowMessage(game.dialogs.messages().back());
+        };
+        game.tick();
+        QVERIFY(seen.opened);
+        QVERIFY(seen.mapped);
+        QCOMPARE(seen.focus, other.window());
+        QVERIFY2(seen.state.contains("_NET_WM_STATE_DEMANDS_ATTENTION"), qPrintable(seen.state));
+        // Why the box asks for attention itself (askForAttention).
+        QVERIFY2(seen.qtFocus, "Qt no longer takes the window manager's offer of the keyboard "
+                               "to a box that refuses it for the keyboard itself: "
+                               "askForAttention can call QApplication::alert");
+        QVERIFY(seen.stopped);
+        QCOMPARE(seen.keys, (QStringList{"space", "space", "Return", "Return"}));
+        QVERIFY(seen.stillOpen);
+        QVERIFY(seen.focusBack);
+        QVERIFY2(!seen.stateBack.contains("DEMANDS_ATTENTION"), qPrintable(seen.stateBack));
+        QVERIFY(seen.closedByKey);
+        QVERIFY(game.clockRuns());
+    }
+    // The reason the box refuses the keyboard while the player is away
+    // (GameBox::waitForPlayer): Qt 6.4 still activates a modal window it
+    // shows, though asked to show it without activating. Once it stops, the
+    // refusal can go.
+    void qtStillActivatesModalBoxes()
+    {
+        if (!framed())
+            QSKIP("only a window manager hands the keyboard between programs");
+        QWidget owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        OtherProgram other;
+        QVERIFY2(other.window(), "xev did not start");
+        other.activate();
+        QTRY_COMPARE(inputFocus(), other.window());
+        QDialog box(&owner);
+        box.setAttribute(Qt::WA_ShowWithoutActivating);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY2(QTest::qWaitFor([&] { return inputFocus() == box.winId(); }, 2000),
+                 "Qt now shows a modal window without activating it: GameBox::waitForPlayer "
+                 "need no longer refuse the keyboard");
+    }
+
     // Every kind of box is a dialog of the game window it belongs to, of a
     // fixed size, with a close box only: the window manager lets the player
     // move and close it, and neither maximise nor resize it.

@@ -231,12 +231,37 @@ public:
     }
 };
 
+// Marks the widgets kept from screen readers.
+constexpr char kUnread[] = "corvale_unread";
+
+// A widget kept from screen readers: invisible to them, with no parts of its
+// own, whatever it draws. What it tells of itself in the events the toolkit
+// sends for it, a reader passes over as it passes over anything invisible.
+class UnreadAccessible : public QAccessibleWidget {
+public:
+    explicit UnreadAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        state.focusable = false;
+        return state;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
 } // namespace
 
 QAccessibleInterface* gameInterface(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (object->property(kUnread).toBool())
+        return new UnreadAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("QLineEdit"))
         return new FieldAccessible(static_cast<QLineEdit*>(object));
     // The announcement has no class name of its own: it is asked for as a QWidget.
@@ -254,6 +279,8 @@ void installAccessibility()
     }();
     (void)installed;
 }
+
+void keepFromScreenReaders(QWidget& widget) { widget.setProperty(kUnread, true); }
 
 void setCaptionAloud(QAbstractButton& button, const QString& caption)
 {

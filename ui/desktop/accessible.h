@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QAccessibleInterface;
 class QObject;
+class QWidget;
 
 namespace corvale::ui {
 
@@ -16,6 +17,11 @@ void installAccessibility();
 // The factory installAccessibility() installs: the game's own interface for
 // an object of the given class, or none where Qt's own serves.
 QAccessibleInterface* gameInterface(const QString& className, QObject* object);
+
+// Keeps a widget out of what a screen reader is told: one that shows again,
+// for the eye alone, what another control tells already. Call before the
+// widget is first asked about, at its making.
+void keepFromScreenReaders(QWidget& widget);
 
 // Sets a button's caption. A screen reader does not speak a caption that
 // changes under the focus, so when it changes the window also puts up a

@@ -1,11 +1,13 @@
 #include "gamebox.h"
 
+#include "attention.h"
 #include "placement.h"
 
 #include <QApplication>
 #include <QLayout>
 #include <QPointer>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace corvale::ui {
 
@@ -45,6 +47,15 @@ QWidget* boxOwner()
     return isGameWindow(main) ? main : nullptr;
 }
 
+// Whether the player has left the game for another program: a game window
+// was in use, and none of the game's windows has the keyboard now. During
+// the start-up dialogue, before any game window was in use, the player has
+// just started the game.
+bool playerAway()
+{
+    return lastInUse() && QGuiApplication::applicationState() != Qt::ApplicationActive;
+}
+
 } // namespace
 
 void setMainWindow(QWidget* window)
@@ -69,6 +80,8 @@ int GameBox::run()
         setWindowIcon(QApplication::windowIcon());
     }
     setWindowModality(Qt::ApplicationModal);
+    if (playerAway())
+        waitForPlayer();
     // The box takes its size, for good, before its native window is made:
     // made at the default size and shrunk afterwards, the window manager may
     // hand the stale default size back.
@@ -90,6 +103,23 @@ QSize GameBox::fittingSize() const
     return size;
 }
 
+// Works round Qt 6.4's X11 platform: QXcbWindow::show() asks the window
+// manager to activate every modal window it maps, Qt::WA_ShowWithoutActivating
+// or not, and openbox takes every such request as the player's. We found no
+// report of it in Qt's bug tracker to name here. So the box also refuses the
+// keyboard (Qt::WindowDoesNotAcceptFocus) until that request has gone with
+// the map, and accepts it again once it is on screen, so that the window
+// manager can hand it the keyboard when the player comes back to the game.
+// wm_test's qtStillActivatesModalBoxes notices the day Qt keeps a modal
+// window that is shown without activating from taking the keyboard, and
+// the refusal can go.
+void GameBox::waitForPlayer()
+{
+    waiting_ = true;
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
 void GameBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -97,6 +127,23 @@ void GameBox::showEvent(QShowEvent* event)
     // window is made and the box sized, and nothing is on screen yet to move.
     if (!event->spontaneous())
         centreFrame(*this);
+    if (waiting_)
+        windowHandle()->installEventFilter(this);
+}
+
+bool GameBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first exposure follows the map, and Qt's request to activate.
+    if (waiting_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        waiting_ = false;
+        windowHandle()->removeEventFilter(this);
+        windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        overrideWindowFlags(windowFlags() & ~Qt::WindowDoesNotAcceptFocus);
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        askForAttention(*this);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace corvale::ui

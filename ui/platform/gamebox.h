@@ -3,7 +3,10 @@
 // prompt alike: a dialog of a fixed size with a close box, modal for the
 // whole game, above the game window in use, so that a click on a game window
 // cannot bury it, and standing with its outer frame, not just its inner
-// area, in the middle of the screen from the moment it appears.
+// area, in the middle of the screen from the moment it appears. A box that
+// opens while the player works in another program leaves that program the
+// keyboard: it comes on screen asking for attention, and takes the keyboard
+// when the player comes back to the game.
 #include <QDialog>
 
 namespace corvale::ui {
@@ -18,10 +21,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens without the keyboard, until the player comes back.
+    void waitForPlayer();
+
     // The size the box's layout asks for, its text wrapped at its width.
     QSize fittingSize() const;
+
+    bool waiting_ = false;
 };
 
 } // namespace corvale::ui

@@ -1,5 +1,6 @@
 #include "stringgrid.h"
 
+#include "accessible.h"
 #include "firstshow.h"
 #include "gridline.h"
 #include "look.h"
@@ -109,10 +110,13 @@ void drawLines(QTableView& view, const QRect& exposed)
 // first column, showing that column alone, as in Qt's Frozen Column example.
 // It shares the grid's selection, so it shows the same current cell, and
 // never takes the keyboard: a click on it only gives the grid the keyboard.
+// A screen reader is told of the grid alone, the header column's cells with
+// it, and never of this second table.
 class HeaderColumn : public QTableView {
 public:
     explicit HeaderColumn(QTableView& grid) : QTableView(&grid), grid_(grid)
     {
+        keepFromScreenReaders(*this);
         setModel(grid.model());
         setSelectionModel(grid.selectionModel());
         setItemDelegate(grid.itemDelegate());
