@@ -3,9 +3,9 @@
 
     PYTHONPATH=pylib packaging/deps_cover.py PACKAGE PROGRAM [--needs CATEGORY/PLUGIN ...]
 
-Runs PROGRAM on its own Xvfb, with a private session bus, until its first
-window is on screen, reads the files it has mapped then (libraries, plugins,
-fonts) and stops it.
+Runs PROGRAM on its own Xvfb, with a private session bus, through the start-up
+dialogue until its main window is on screen, reads the files it has mapped
+then (libraries, plugins, fonts) and stops it.
 
 shlibdeps sees only the libraries an executable links to, not the plugins and
 fonts that Qt opens at run time. A fresh Debian machine has the Essential and
@@ -30,7 +30,8 @@ import subprocess
 import sys
 import time
 
-from xsession import Session
+import texts
+from xsession import Screen, Session
 
 PLUGIN = re.compile(r"/qt6/plugins/([^/]+/[^/]+)$")
 
@@ -90,13 +91,19 @@ def owners(paths):
 
 
 def mapped_by(program):
-    """The files PROGRAM has mapped once its first window is shown."""
+    """The files PROGRAM has mapped once its main window is shown: every box
+    of the start-up dialogue answered with Enter, as a player would. The
+    windows take their faces as they are first shown, after the dialogue."""
     with Session() as session:
         env = session.x11_env()
+        screen = Screen(session.display)
         game = subprocess.Popen([program], env=env)
         try:
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."],
-                           env=env, check=True, timeout=30, stdout=subprocess.DEVNULL)
+            for title in [texts.box_caption(program)] * len(texts.INTRO) + [texts.NAME_PROMPT]:
+                box = screen.window(game, title, 30)
+                screen.key(box, "Return")
+                screen.gone(box, 30)
+            screen.window(game, texts.DEFAULT_CAPTION, 30)
             time.sleep(0.5)  # let the first paint load its fonts
             with open(f"/proc/{game.pid}/maps") as maps:
                 return {fields[5].strip() for fields in (line.split(maxsplit=5) for line in maps)
@@ -104,6 +111,7 @@ def mapped_by(program):
         finally:
             game.kill()
             game.wait()
+            screen.close()
 
 
 def linked(path):
