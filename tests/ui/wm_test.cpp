@@ -711,6 +711,32 @@ private slots:
                  "need no longer refuse the keyboard");
     }
 
+    // A window manager that offers to minimise a box anyway does not leave
+    // the game stuck behind a box out of sight: a confirmation minimised
+    // over the trade window comes straight back, the trade window with it.
+    void minimisedBoxComesBack()
+    {
+        if (!framed())
+            QSKIP("only a window manager minimises a window");
+        Game game;
+        game.start();
+        game.openTrade();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.form2));
+        bool back = false, ownerBack = false;
+        const auto watch = whenModalOpens([&](QWidget& box) {
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QProcess::execute("xdotool", {"windowminimize", QString::number(box.winId())});
+            (void)QTest::qWaitFor([&] { return box.isMinimized(); }, 2000);
+            back = QTest::qWaitFor(
+                [&] { return !box.isMinimized() && box.windowHandle()->isExposed(); }, 3000);
+            ownerBack = !game.form2.isMinimized();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        ui::QtDialogs().MessageDlg("Buy 2 Goldfish this will cost £2.4 Are you sure?");
+        QVERIFY2(back, "the minimised box stayed out of sight");
+        QVERIFY(ownerBack);
+    }
+
     // Every kind of box is a dialog of the game window it belongs to, of a
     // fixed size, with a close box only: the window manager lets the player
     // move and close it, and neither maximise nor resize it.

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace corvale::ui {
@@ -129,6 +130,23 @@ void GameBox::showEvent(QShowEvent* event)
         centreFrame(*this);
     if (waiting_)
         windowHandle()->installEventFilter(this);
+}
+
+// Some window managers (openbox 3.6) offer to minimise any window, whatever
+// its hints ask. A minimised box would still hold the game, out of sight and,
+// with no taskbar, out of reach: it comes straight back, its window with it.
+void GameBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* owner = parentWidget(); owner && owner->isMinimized())
+            owner->showNormal();
+        showNormal();
+        raise();
+        activateWindow();
+    });
 }
 
 bool GameBox::eventFilter(QObject* watched, QEvent* event)
