@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Proves the set-up where nothing was installed by hand: makes a brand-new,
-# minimal Debian 12 root, clones the project (what is committed) into it and
-# runs there, in order, the README's test command, its play command (under
-# Xvfb: the start-up dialogue answered and the main window closed, exit status
-# 0) and CI's own `.ci/run`. Stops at the first failure, prints each stage's
-# time, and removes the root when done.
+# CI itself, where nothing was installed by hand: makes a brand-new, minimal
+# Debian 12 root, clones the project (what is committed) into it and runs
+# there every step of CI once (`.ci/run --here`: the play command first, then
+# the README's test command and every other check). Its output is shown as it
+# comes; at the end the root's time and every step's, with the total. Removes
+# the root when done.
 #   tools/fresh-check.sh [--keep]     (as root; --keep leaves the root for a look)
 # The root's Debian mirror is the one this machine's apt uses (its entries for
 # bookworm, bookworm-updates and bookworm-security, deb822 or sources.list), so
@@ -13,7 +13,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 keep=${1:-}
 [ "$(id -u)" -eq 0 ] || { echo "fresh-check: run it as root (mmdebstrap, chroot and mounts)" >&2; exit 2; }
-"$top/tools/install-deps.sh" test >/dev/null
+"$top/tools/install-deps.sh" fresh >/dev/null
 # apt's own reading of its sources, whichever format they are in.
 mapfile -t sources < <(apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' \
   'Created-By: Packages' 'Component: main' | grep -E '^deb \S+ bookworm(-updates|-security)? main$' | sort -u)
@@ -48,19 +48,17 @@ inside() {
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     bash -c "cd /src/corvale && $1"
 }
-# Runs stage $1 with command $2 inside the root; its output goes to the log and,
-# on failure, its tail to the terminal.
+# Runs stage $1 with command $2 inside the root, its output shown and kept in the log.
 stage() {
   local name=$1 command=$2 start took before added status=0
   before=$(packages)
   start=$(date +%s)
-  inside "$command" </dev/null >"$log" 2>&1 || status=$?
+  inside "$command" </dev/null 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
   took=$(($(date +%s) - start))
   added=$(comm -13 <(echo "$before") <(packages) | tr '\n' ' ')
   if [ "$status" -ne 0 ]; then
-    tail -n 60 "$log" >&2
     echo "fresh-check: stage '$name' FAILED (status $status) after ${took} s" >&2
-    exit 1
+    return 1
   fi
   echo "fresh-check: stage '$name' passed in ${took} s; it installed $(wc -w <<<"$added") packages: $added"
 }
@@ -81,9 +79,14 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/src"
 git clone --quiet "$top" "$root/src/corvale"
 echo "fresh-check: cloned $(git -C "$root/src/corvale" log -1 --format='%h %s')"
+made=$(($(date +%s) - start))
 
-stage test "tools/test.sh"
-stage play "PYTHONPATH=pylib python3 tests/ui/e2e_xvfb.py --title corvale --first-box-within 1800 tools/play.sh"
-# Inside the root CI does not make another root.
-stage ci "CI=true CORVALE_FRESH_ROOT=1 bash .ci/run"
-echo "fresh-check: passed in $(($(date +%s) - start)) s"
+status=0
+stage ci "CI=true bash .ci/run --here" || status=1
+# The times once more at the very end: the root's, then each step's as the run
+# inside printed them.
+echo "== times"
+printf '%6d s  the root made and the project cloned\n' "$made"
+sed -n '/^== times$/,$p' "$log" | grep -E '^ +[0-9]+ s  ' | grep -v ' total$' || true
+printf '%6d s  total\n' "$(($(date +%s) - start))"
+exit "$status"

@@ -5,17 +5,10 @@
 # built, linted, its Depends resolved against arm64's archive and the
 # packaged game started. arm64 is added to dpkg's architectures for its Qt
 # (tools/deps/cross-arm64.txt), and stays added; see docs/architectures.md.
-# In the fresh root (tools/fresh-check.sh) only arm64's rules and game run,
-# without the package: that proves the install lists from nothing, and all
-# of it a second time would not fit in CI's hour.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 start=$SECONDS
 bash "$top/tools/cross-test.sh" --game arm64
-if [ "${CORVALE_FRESH_ROOT:-}" = 1 ]; then
-  echo "cross: fresh root: arm64's rules and game passed in $((SECONDS - start)) s"
-  exit 0
-fi
 bash "$top/tools/cross-test.sh" armhf armel s390x ppc64el i386 mips64el
 
 bash "$top/tools/build-deb.sh" --arch arm64
