@@ -70,6 +70,11 @@ base=$(packages)
 echo "fresh-check: stage 'root' made a minbase Debian 12 root in $(($(date +%s) - start)) s with" \
   "$(wc -l <<<"$base") packages: $(tr '\n' ' ' <<<"$base")"
 
+# The root is thrown away after the run: dpkg need not sync every file it
+# unpacks, nor man-db index the manual pages after every install.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/corvale-unsafe-io"
+echo 'man-db man-db/auto-update boolean false' | chroot "$root" debconf-set-selections
+
 # What a machine has mounted: its processes, devices, shared memory and a /tmp.
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounts+=("$root/dev")
