@@ -22,10 +22,12 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 tree=${1:-}
 [ $# -gt 0 ] && shift
-options=(-DCORVALE_WERROR=ON)
+# Every tree but the player's compiles its libraries in batches (CORVALE_UNITY):
+# about a third less compiling; the player's tree compiles each file on its own.
+options=(-DCORVALE_WERROR=ON -DCORVALE_UNITY=ON)
 case $tree in
   # A player's newer compiler may warn where this one does not: that must not stop the game.
-  build-play) options=(-DCORVALE_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  build-play) options=(-DCORVALE_WERROR=OFF -DCORVALE_UNITY=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
                        -DCORVALE_BUILD_TESTS=OFF -DCORVALE_BUILD_BENCH=OFF) ;;
   build) options+=(-DCORVALE_SANITIZE=OFF -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
   build-asan) options+=(-DCORVALE_SANITIZE=ON -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=ON) ;;
@@ -59,12 +61,14 @@ case $tree in
       */gtest)
         # GoogleTest as Debian ships it (libgtest-dev is built from the same
         # sources), installed into its tree; built again only when the
-        # googletest package changes.
+        # googletest package changes. It is only the harness, not what is
+        # tested: -O1 without debug information builds it in less than half
+        # the time of -O2 -g.
         build="$top/$tree" version=$(dpkg-query -W -f='${Version}' googletest)
         [ "$(cat "$build/installed/googletest-version" 2>/dev/null)" = "$version" ] && exit 0
         rm -rf "$build"
         cmake -S /usr/src/googletest -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$build/installed" \
+          -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DCMAKE_INSTALL_PREFIX="$build/installed" \
           -DBUILD_GMOCK=OFF >/dev/null
         cmake --build "$build" -j "$(nproc)" >/dev/null
         cmake --install "$build" >/dev/null
