@@ -605,8 +605,7 @@ private slots:
                 const int measured = ours.sectionSizeHint(c);
                 QVERIFY2(measured >= QFontMetrics(ours.font()).horizontalAdvance(text),
                          qPrintable(text));
-                QVERIFY2(stock.horizontalHeader()->sectionSizeHint(c) > measured,
-                         qPrintable(text));
+                QVERIFY2(stock.horizontalHeader()->sectionSizeHint(c) > measured, qPrintable(text));
             }
         }
     }
