@@ -132,6 +132,9 @@ public:
     explicit HeaderColumn(QTableView& grid) : QTableView(&grid), grid_(grid)
     {
         keepFromScreenReaders(*this);
+        // Its header row given before its model, so that only the header
+        // kept is laid out over the grid's columns.
+        setHorizontalHeader(new HeaderRow(this));
         setModel(grid.model());
         setSelectionModel(grid.selectionModel());
         setItemDelegate(grid.itemDelegate());
@@ -148,7 +151,6 @@ public:
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         verticalHeader()->setMinimumSectionSize(1);
         verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
-        setHorizontalHeader(new HeaderRow(this));
         QHeaderView* top = horizontalHeader();
         QHeaderView* gridTop = grid.horizontalHeader();
         top->setFixedHeight(gridTop->height());
