@@ -6,6 +6,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import time
 
 from measure import ROOT, find_exe
 from xsession import Failed, Screen, Session
@@ -33,6 +34,31 @@ def command(out, argv, extra=()):
 def control(pid, *args):
     subprocess.run(["callgrind_control", *args, str(pid)], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def cpu_ticks(pid):
+    """User and system time the process has had, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def wait_idle(pid, what="its first box", quiet_s=1.0, timeout_s=120, slack=0):
+    """Until the process has taken no more than `slack` clock ticks of CPU in
+    the last quiet_s: `what` drawn, the program waiting for the player. However
+    slow the machine, the count then holds the same work. A slack lets a
+    blinking cursor be idle."""
+    deadline = time.monotonic() + timeout_s
+    samples = [(time.monotonic(), cpu_ticks(pid))]
+    while time.monotonic() < deadline:
+        time.sleep(0.25)
+        now, ticks = time.monotonic(), cpu_ticks(pid)
+        samples.append((now, ticks))
+        # The latest reading at least quiet_s old.
+        older = [tk for t, tk in samples if now - t >= quiet_s]
+        if older and ticks - older[-1] <= slack:
+            return
+    raise Failed(f"the program never went idle after {what}")
 
 
 def instructions(path):
@@ -105,13 +131,13 @@ def add_arguments(ap):
     ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
 
 
-def programs(args):
+def programs(args, floor="corvale_floor"):
     """(game, floor, folder for the dumps, where the programs' output goes);
     Failed, saying what is missing, when valgrind or a program is not there."""
     if shutil.which("valgrind") is None:
         raise Failed("valgrind is not installed: tools/install-deps.sh bench")
     game = find_exe(args.game, args.build, "ui/corvale")
-    floor = find_exe(None, args.build, "bench/floor/corvale_floor")
+    floor = find_exe(None, args.build, f"bench/floor/{floor}")
     folder = args.keep or tempfile.mkdtemp(prefix="corvale-profile-")
     os.makedirs(folder, exist_ok=True)
     log = open(args.log, "ab") if args.log else subprocess.DEVNULL

@@ -19,35 +19,11 @@ import glob
 import os
 import shutil
 import sys
-import time
 
-from callgrind import PATIENCE, add_arguments, command, control, in_session, programs, report
+from callgrind import (PATIENCE, add_arguments, command, control, in_session, programs, report,
+                       wait_idle)
 from measure import STARTUP_DIALOGS, FLOOR_DIALOGS, Program
 from xsession import Failed
-
-
-
-def cpu_ticks(pid):
-    """User and system time the process has had, in clock ticks."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
-
-
-def wait_idle(pid, quiet_s=1.0, timeout_s=120):
-    """Until the process has taken no CPU for quiet_s: the box drawn, the
-    program waiting for the player. However slow the machine, the count then
-    holds the same work."""
-    deadline = time.monotonic() + timeout_s
-    last, since = cpu_ticks(pid), time.monotonic()
-    while time.monotonic() < deadline:
-        time.sleep(0.25)
-        now = cpu_ticks(pid)
-        if now != last:
-            last, since = now, time.monotonic()
-        elif time.monotonic() - since >= quiet_s:
-            return
-    raise Failed("the program never went idle after its first box")
 
 
 def profile(screen, name, argv, dialogs, env, log, folder):

@@ -11,9 +11,12 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QWindow>
 
 using namespace corvale;
@@ -562,6 +565,49 @@ private slots:
                              qPrintable(window->objectName() + ": " + control->objectName() + " (" +
                                         control->metaObject()->className() + ") in " +
                                         control->font().family()));
+    }
+
+    // The game's sans names only the families the font database holds, in
+    // the order asked for, and the generic name last: a family named that is
+    // not installed costs a search through every installed font for its
+    // stand-ins. The face drawn is the first named.
+    void sansNamesInstalledFamilies()
+    {
+        const QStringList named = ui::sansFont(16).families();
+        QCOMPARE(named.last(), "Sans Serif");
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& family : named.first(named.size() - 1))
+            QVERIFY2(installed.contains(family, Qt::CaseInsensitive), qPrintable(family));
+        if (named.size() > 1)
+            QCOMPARE(QFontInfo(ui::sansFont(16)).family(), named.first());
+    }
+
+    // The grids' header rows draw their texts plain and are measured in the
+    // face they are drawn in, as wide as the text needs. Qt 6.4's own header
+    // measures every section in bold, for the styles that embolden a
+    // highlighted section, and a bold face is one more to look up. The day a
+    // stock header measures in its own face, this notices, and the header
+    // row's measure can go.
+    void headerMeasuredInItsFace()
+    {
+        Game game;
+        game.start();
+        for (const ui::StringGrid* grid : {game.form1.Grid, game.form2.Grid2}) {
+            const QHeaderView& ours = *grid->horizontalHeader();
+            QTableWidget stock(1, grid->columnCount());
+            stock.setFont(ours.font());
+            stock.horizontalHeader()->setFont(ours.font());
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QString text = grid->cell(c, 0);
+                if (text.isEmpty())
+                    continue;
+                stock.setHorizontalHeaderItem(c, new QTableWidgetItem(text));
+                const int measured = ours.sectionSizeHint(c);
+                QVERIFY2(measured >= QFontMetrics(ours.font()).horizontalAdvance(text),
+                         qPrintable(text));
+                QVERIFY2(stock.horizontalHeader()->sectionSizeHint(c) > measured, qPrintable(text));
+            }
+        }
     }
 
     // Header cells are neither selectable nor current; ordinary cells take

@@ -1,6 +1,7 @@
 #include "appicon.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -11,6 +12,17 @@ namespace {
 
 constexpr int kDrawn[] = {16, 48, 128};   // PNGs; the 16 px one is drawn by hand, pixel by pixel
 constexpr int kDoubled[] = {32, 96, 256}; // what a 2x desktop asks for, from the scalable drawing
+
+// A PNG of the resources, read by Qt's own reader. Left to find its reader
+// itself, QImageReader loads every image-format plugin installed and asks
+// each whether it would read the file first: millions of instructions for
+// readers the fish never needs.
+QPixmap png(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
 
 QPixmap rendered(QSvgRenderer& svg, int size)
 {
@@ -35,7 +47,7 @@ struct Fish {
         QSvgRenderer svg(QStringLiteral(":/icons/corvale.svg"));
         QPixmap pixmaps[2][3];
         for (int i = 0; i < 3; ++i) {
-            pixmaps[0][i] = QPixmap(QStringLiteral(":/icons/corvale-%1.png").arg(kDrawn[i]));
+            pixmaps[0][i] = png(QStringLiteral(":/icons/corvale-%1.png").arg(kDrawn[i]));
             pixmaps[1][i] = rendered(svg, kDoubled[i]);
         }
         for (int i = 0; i < 3; ++i)

@@ -1,18 +1,40 @@
 #include "look.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
 #include <algorithm>
 
 namespace corvale::ui {
 
+namespace {
+
+// Metric relatives of the classic narrow sans-serif come first; DejaVu is
+// wider. Only those installed are named, the generic name last: a family the
+// font database does not hold costs a search through every installed font
+// (fontconfig's sort) for its stand-ins, for each script, before the next
+// family named is even tried.
+const QStringList& sansFamilies()
+{
+    static const QStringList named = [] {
+        const QStringList installed = QFontDatabase::families();
+        QStringList found;
+        for (const char* family :
+             {"MS Sans Serif", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"})
+            if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+                found.append(QLatin1String(family));
+        found.append(QStringLiteral("Sans Serif"));
+        return found;
+    }();
+    return named;
+}
+
+} // namespace
+
 QFont sansFont(int pixels, bool bold)
 {
     QFont font;
-    // Metric relatives of the classic narrow sans-serif come first; DejaVu is wider.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Sans Serif")});
+    font.setFamilies(sansFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

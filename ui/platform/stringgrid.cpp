@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -45,6 +46,20 @@ protected:
         painter->drawText(rect.adjusted(2, 0, -kLine, -kLine), Qt::AlignLeft | Qt::AlignVCenter,
                           model()->headerData(logicalIndex, orientation()).toString());
         painter->restore();
+    }
+
+    // Measured in the font it is drawn in. Qt 6.4's QHeaderView measures every
+    // section in bold, for the styles that embolden a highlighted section; this
+    // header highlights none and draws its text plain, and a bold face is one
+    // more for fontconfig to look up, each time the grid's font changes.
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = logicalIndex;
+        option.text = model()->headerData(logicalIndex, orientation()).toString();
+        option.fontMetrics = fontMetrics();
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
     }
 };
 
@@ -117,6 +132,9 @@ public:
     explicit HeaderColumn(QTableView& grid) : QTableView(&grid), grid_(grid)
     {
         keepFromScreenReaders(*this);
+        // Its header row given before its model, so that only the header
+        // kept is laid out over the grid's columns.
+        setHorizontalHeader(new HeaderRow(this));
         setModel(grid.model());
         setSelectionModel(grid.selectionModel());
         setItemDelegate(grid.itemDelegate());
@@ -133,7 +151,6 @@ public:
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         verticalHeader()->setMinimumSectionSize(1);
         verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
-        setHorizontalHeader(new HeaderRow(this));
         QHeaderView* top = horizontalHeader();
         QHeaderView* gridTop = grid.horizontalHeader();
         top->setFixedHeight(gridTop->height());
