@@ -565,6 +565,11 @@ class Seat:
         for ch in text:
             press(self.d, names.get(ch, ch.lower()), shift=ch.isupper())
 
+    def point(self, x, y):
+        """The pointer to (x, y) of the output, in its pixels."""
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+
     def click(self, x, y):
         """A left click at (x, y) of the output, in its pixels."""
         xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
