@@ -287,12 +287,21 @@ class Session:
         dpy = connect(self.display)
         root = dpy.screen().root
 
+        # Up once its shell has drawn the desktop's ground: the output is
+        # black until then, and a picture taken before would show it still.
         def shown():
             if weston.poll() is not None:
                 raise Failed(f"weston exited with {weston.returncode}")
-            return (os.path.exists(os.path.join(self.runtime, self.wayland_display))
-                    and any(w.get_attributes().map_state == X.IsViewable
-                            for w in root.query_tree().children))
+            if not os.path.exists(os.path.join(self.runtime, self.wayland_display)):
+                return False
+            output = [w for w in root.query_tree().children
+                      if w.get_attributes().map_state == X.IsViewable]
+            if not output:
+                return False
+            box = output[0].get_geometry()
+            centre = output[0].get_image(box.width // 2, box.height // 2, 1, 1, X.ZPixmap,
+                                         0xFFFFFFFF)
+            return any(centre.data[:3])
         try:
             wait_until(shown, "weston")
         finally:
@@ -574,6 +583,19 @@ class Seat:
         """A left click at (x, y) of the output, in its pixels."""
         xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
         xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+
+    def drag(self, start, end, steps=10):
+        """The left button held from `start` to `end`, (x, y) of the output,
+        moved in steps as a hand moves it."""
+        (x0, y0), (x1, y1) = start, end
+        self.point(x0, y0)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        self.d.sync()
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            self.point(x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What a box's decoration offers natively on Wayland, read from the
-compositor's pixels: the game's boxes a close box alone, which closes them;
-and Qt's own decoration, on a dialog that asks for no more, still minimise
+compositor's pixels: the game's boxes a close box alone, which closes them,
+and a title bar that moves them; and Qt's own decoration, on a dialog that asks for no more, still minimise
 and maximise too.
 
     PYTHONPATH=pylib:tests/a11y tests/ui/decoration_wayland.py [--scale N] \\
@@ -125,11 +125,22 @@ def games_boxes(world, session, seat, empty, game_path, scale):
             time.sleep(0.05)
         raise Failed(f"no box titled {title!r}")
 
-    def close_by_its_glyph(what, title):
+    def close_by_its_glyph(what, title, drag=False):
         box = dialog(title)
         picture, place = window_on(seat, empty, what)
+        if drag:
+            left, top = place[0] + 40 * scale, place[1] + 12 * scale
+            seat.drag((left, top), (left - 30 * scale, top - 40 * scale))
+            seat.point(0, 0)
+            moved = settled(seat)
+            was, place = place, changed(empty, moved)
+            check(place is not None and (was[0] - place[0], was[1] - place[1]) ==
+                  (30 * scale, 40 * scale), f"{what}: dragged by its title bar from {was[:2]} "
+                                            f"to {place and place[:2]}")
+            picture = moved
         found = glyphs(picture, place, scale)
-        check(len(found) == 1, f"{what}: its title bar offers {len(found)} glyph, a close box alone")
+        check(len(found) == 1,
+              f"{what}: its title bar shows {len(found)} glyph(s), expected 1, its close box")
         seat.click((found[0][0] + found[0][1]) // 2, place[1] + 14 * scale)
         seat.point(0, 0)
         end = time.monotonic() + STEP
@@ -140,7 +151,7 @@ def games_boxes(world, session, seat, empty, game_path, scale):
         check(True, f"{what}: a click on its close box closed it")
 
     caption = texts.box_caption(game_path)
-    close_by_its_glyph("the first start-up box", caption)
+    close_by_its_glyph("the first start-up box", caption, drag=True)
     for _ in texts.INTRO[1:]:
         box = dialog(caption)
         seat.key("Return")
