@@ -100,8 +100,8 @@ private:
     void fit()
     {
         setGeometry(box_.rect());
-        const QRegion outline = QRegion(rect()).subtracted(
-            rect().adjusted(kOutline, kOutline, -kOutline, -kOutline));
+        const QRegion outline =
+            QRegion(rect()).subtracted(rect().adjusted(kOutline, kOutline, -kOutline, -kOutline));
         setMask(outline + QRect(0, 0, width(), kOutline + barHeight()));
         raise();
     }
