@@ -9,8 +9,9 @@ over AT-SPI.
 The start-up boxes are answered with Return and the name prompt with Esc (its
 default). In the main window Tab walks to Feed, then to Buy/Sell Fish; in the
 trade window to Buy Gold Fish, whose prompt takes typed digits. Its
-confirmation is refused with Esc, then taken with its access letter; Back
-returns. The week passes fed, then unfed, whose box Return dismisses, and
+confirmation is refused with Esc, then taken with its access letter. A sale
+of letters and one of more fish than there are are each refused by a box
+that Return dismisses; Back returns. The week passes fed, then unfed, whose box Return dismisses, and
 Close ends the game with status 0 and nothing said on stderr. --pictures
 saves the compositor's output as each window and box first shows.
 
@@ -133,6 +134,22 @@ def play(p, box_caption):
         p.until(lambda: trade.field("Money") == money,
                 f"{answer} on the confirmation left money {trade.field('Money')}")
         check(True, f"{answer} on the confirmation: money {money}")
+    # A sell prompt's answer that is no number, then one too big: a box says
+    # why, Return dismisses it, and the trade window has the keyboard again.
+    for typed, said in (("abc", texts.not_integer("abc")), ("9", texts.CANNOT_SELL)):
+        p.tab_to(trade, texts.TRADE_BUTTONS[5])
+        p.key("Return")
+        prompt = p.shown(texts.SELL_TITLE, True)
+        check(prompt.text() == texts.SELL_PROMPTS[0], f"the sell prompt asks {prompt.text()!r}")
+        p.seat.type(typed)
+        p.key("Return")
+        p.gone(prompt)
+        refusal = p.shown(box_caption, True)
+        check(refusal.text() == said, f"selling {typed!r}: the box says {refusal.text()!r}")
+        p.key("Return")
+        p.gone(refusal)
+        trade = p.shown(texts.DEFAULT_CAPTION, False)
+    check(trade.field("Money") == "93.875", "the refused sales left the money as it was")
     p.tab_to(trade, "Back")
     p.key("Return")
     p.until(lambda: any("Buy/Sell Fish" in w.buttons for w in p.game.windows()),
