@@ -53,7 +53,7 @@ from Xlib.protocol import event as xevent
 STEP = 15.0   # seconds one part may take to come up
 
 # What a session sets for its programs; the caller's own values would point elsewhere.
-FOREIGN = ("DBUS_", "XDG_", "AT_SPI", "WAYLAND", "QT_", "ASAN", "UBSAN")
+FOREIGN = ("DBUS_", "XDG_", "AT_SPI", "WAYLAND", "QT_", "ASAN", "UBSAN", "LSAN")
 
 TOOLS = {"Xvfb": "xvfb", "dbus-daemon": "dbus", "openbox": "openbox",
          "/usr/libexec/at-spi-bus-launcher": "at-spi2-core", "weston": "weston"}
@@ -593,6 +593,9 @@ class Seat:
         self.point(x0, y0)
         xtest.fake_input(self.d, X.ButtonPress, 1)
         self.d.sync()
+        # The program asks the compositor to move its window once it has
+        # the press: a hand that moves on at once is gone by then.
+        time.sleep(0.3)
         for i in range(1, steps + 1):
             time.sleep(0.03)
             self.point(x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)

@@ -151,7 +151,7 @@ def main():
         proc = None
         try:
             os.environ.update(session.env)
-            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN"))}
+            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN", "LSAN"))}
             env = dict(session.game_env(world.env), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        **GERMAN, **sanitizers)
             proc = world.spawn(runner + [game_path], env=env, log="game.err")

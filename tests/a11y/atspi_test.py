@@ -257,7 +257,7 @@ def main():
         try:
             # This process reads the tree: it joins the same buses.
             os.environ.update(session.env)
-            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN"))}
+            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN", "LSAN"))}
             env = dict(session.game_env(world.env), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        **sanitizers)
             proc = world.spawn(runner + [game_path], env=env, log="game.err")

@@ -24,6 +24,7 @@ whose keys reach it through X).
 """
 import argparse
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -171,6 +172,20 @@ def play(p, box_caption):
     check(status == 0, f"Close ended the game with status {status}")
 
 
+def suppressed_leaks(err, failed):
+    """The game's stderr without LeakSanitizer's table of the leaks it was
+    told to let pass (tests/ui/wayland_leaks.supp), which must be there:
+    the day Qt's Wayland platform leaks nothing, the suppressions can go."""
+    if "suppressions=" not in os.environ.get("LSAN_OPTIONS", ""):
+        return err, failed
+    table = re.search(r"-+\nSuppressions used:\n.*?\n-+\n", err, re.S)
+    if table is None or "QtWaylandClient::" not in table.group(0):
+        return err, failed or ("Qt's Wayland platform left no leak for "
+                               "tests/ui/wayland_leaks.supp to let pass: it can go")
+    print("ok:   the leaks let pass are Qt's Wayland platform's alone", flush=True)
+    return err.replace(table.group(0), ""), failed
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
@@ -188,7 +203,7 @@ def main():
         try:
             # This process reads the tree: it joins the same buses.
             os.environ.update(session.env)
-            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN"))}
+            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN", "LSAN"))}
             env = dict(session.wayland_env(world.env), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        **sanitizers)
             proc = world.spawn([game_path], env=env, log="game.err")
@@ -200,6 +215,7 @@ def main():
             world.stop()
             seat.close()
             err = world.log("game.err")
+    err, failed = suppressed_leaks(err, failed)
     if failed is None and err.strip():
         failed = "the game said on stderr:\n" + err[-4000:]
     if failed:
