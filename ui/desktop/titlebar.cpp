@@ -24,7 +24,7 @@ public:
     {
         setObjectName("TitleBar");
         box.installEventFilter(this);
-        box.setContentsMargins(kOutline, kOutline + barHeight(), kOutline, kOutline);
+        keepLayoutClear();
         fit();
     }
 
@@ -35,6 +35,10 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Resize:
+            fit();
+            break;
+        case QEvent::FontChange:
+            keepLayoutClear();
             fit();
             break;
         case QEvent::WindowTitleChange:
@@ -87,7 +91,12 @@ protected:
     }
 
 private:
-    int barHeight() const { return fontMetrics().height() + 12; }
+    int barHeight() const { return box_.fontMetrics().height() + 12; }
+
+    void keepLayoutClear()
+    {
+        box_.setContentsMargins(kOutline, kOutline + barHeight(), kOutline, kOutline);
+    }
 
     QRect barRect() const { return QRect(kOutline, kOutline, width() - 2 * kOutline, barHeight()); }
 
