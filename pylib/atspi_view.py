@@ -66,6 +66,13 @@ class Window:
             elif role == Atspi.Role.TABLE:
                 self.tables[name] = part
 
+    def focused(self):
+        """The name of the part that has the keyboard focus, None if none has."""
+        for part in walk(self.acc):
+            if call(part.get_state_set).contains(Atspi.StateType.FOCUSED):
+                return call(part.get_name) or ""
+        return None
+
     @property
     def is_dialog(self):
         return self.role in DIALOG_ROLES

@@ -11,7 +11,8 @@ folder is on PYTHONPATH.
 
 A session is an Xvfb on a display number it picks itself (-displayfd), a
 runtime folder of its own (XDG_RUNTIME_DIR), a session bus, and on request a
-window manager (openbox) and the accessibility bus. Qt asks for the session
+window manager (openbox), a Wayland compositor (weston) and the accessibility
+bus. Qt asks for the session
 bus at start; where there is none it tries dbus-launch, which a bare machine
 lacks, and libdbus leaks on that path. Everything is started in order and
 ended by pid in reverse; what was started on demand or daemonized by itself is
@@ -21,9 +22,17 @@ There is no window manager under bare Xvfb, so whoever sends keys sets the
 input focus itself, and closing a window means sending WM_DELETE_WINDOW the
 way a window manager would.
 
+With a compositor (Session(compositor=True)), weston runs on the Xvfb with its
+X11 backend, its one output an X window that fills the screen, and the game
+runs natively on Wayland with no X display at all (wayland_env). weston's
+headless backend has no seat; this one does: keys and clicks sent to the X
+server through XTEST reach its clients as a real keyboard's and pointer's
+(Seat), and the X window's pixels are the output's.
+
 As a command, it runs one program in a session and gives back its status:
 
-    python3 -m xsession [--window-manager] [--size WxHxD] [--xvfb-arg ARG] -- COMMAND [ARG ...]
+    python3 -m xsession [--window-manager | --compositor [--scale N]] [--size WxHxD]
+                        [--xvfb-arg ARG] -- COMMAND [ARG ...]
 """
 import argparse
 import os
@@ -31,9 +40,11 @@ import select
 import shutil
 import signal
 import subprocess
+import struct
 import sys
 import tempfile
 import time
+import zlib
 
 from Xlib import X, XK, display as xdisplay, error as xerror
 from Xlib.ext import xtest
@@ -42,10 +53,26 @@ from Xlib.protocol import event as xevent
 STEP = 15.0   # seconds one part may take to come up
 
 # What a session sets for its programs; the caller's own values would point elsewhere.
-FOREIGN = ("DBUS_", "XDG_", "AT_SPI", "WAYLAND", "QT_", "ASAN", "UBSAN")
+FOREIGN = ("DBUS_", "XDG_", "AT_SPI", "WAYLAND", "QT_", "ASAN", "UBSAN", "LSAN")
 
 TOOLS = {"Xvfb": "xvfb", "dbus-daemon": "dbus", "openbox": "openbox",
-         "/usr/libexec/at-spi-bus-launcher": "at-spi2-core"}
+         "/usr/libexec/at-spi-bus-launcher": "at-spi2-core", "weston": "weston"}
+
+# The compositor without what stands between a test and the windows: no idle
+# blanking (after five idle minutes weston stops repainting), no fades (its
+# close fade drops keys for about a second after a box goes), no panel, and
+# no on-screen keyboard over the windows whenever a text field has the focus.
+WESTON_INI = """\
+[core]
+idle-time=0
+[input-method]
+path=
+[shell]
+close-animation=none
+startup-animation=none
+focus-animation=none
+panel-position=none
+"""
 
 
 class Failed(Exception):
@@ -105,9 +132,12 @@ def end(proc):
 
 class Session:
     def __init__(self, size="1280x1024x24", window_manager=False, accessibility=False,
-                 xvfb_args=()):
+                 xvfb_args=(), compositor=False, scale=1):
         self.size = size
         self.window_manager = window_manager
+        self.compositor = compositor
+        self.scale = scale
+        self.wayland_display = None
         self.accessibility = accessibility
         self.xvfb_args = list(xvfb_args)
         self.folder = None
@@ -133,6 +163,8 @@ class Session:
             self.env["DBUS_SESSION_BUS_ADDRESS"] = self.start_bus()
             if self.window_manager:
                 self.start_window_manager()
+            if self.compositor:
+                self.start_compositor()
             if self.accessibility:
                 self.start_accessibility_bus()
         except BaseException:
@@ -143,6 +175,7 @@ class Session:
     def tools(self):
         wanted = ["Xvfb", "dbus-daemon"]
         wanted += ["openbox"] * self.window_manager
+        wanted += ["weston"] * self.compositor
         wanted += ["/usr/libexec/at-spi-bus-launcher"] * self.accessibility
         return {tool: TOOLS[tool] for tool in wanted}
 
@@ -159,6 +192,19 @@ class Session:
         for var in ("WAYLAND_DISPLAY", *drop):
             env.pop(var, None)
         return env
+
+    def wayland_env(self, base=None, drop=()):
+        """The environment for a program natively on this session's compositor:
+        Qt's Wayland platform and no X display to fall back on."""
+        env = dict(os.environ if base is None else base, **self.env,
+                   QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.wayland_display)
+        for var in ("DISPLAY", *drop):
+            env.pop(var, None)
+        return env
+
+    def game_env(self, base=None, drop=()):
+        """The environment for the game: on the compositor where there is one, else on X."""
+        return (self.wayland_env if self.compositor else self.x11_env)(base, drop)
 
     def spawn(self, argv, env=None, **kw):
         """A program that the session ends by pid, before what it started itself."""
@@ -223,6 +269,41 @@ class Session:
             return root.get_full_property(check, X.AnyPropertyType) is not None
         try:
             wait_until(managed, "openbox")
+        finally:
+            dpy.close()
+
+    def start_compositor(self):
+        """weston on the Xvfb, its output the whole screen at the session's scale."""
+        with open(self.path("weston.ini"), "w") as f:
+            f.write(WESTON_INI)
+        width, height = (int(n) // self.scale for n in self.size.split("x")[:2])
+        self.wayland_display = "wayland-corvale"
+        weston = self.spawn(["weston", "--backend=x11-backend.so", "--use-pixman",
+                             f"--width={width}", f"--height={height}", f"--scale={self.scale}",
+                             f"--socket={self.wayland_display}", "--idle-time=0",
+                             "--config=" + self.path("weston.ini"),
+                             "--log=" + self.path("weston.log")],
+                            env=dict(self.clean_env(), HOME=self.path()))
+        dpy = connect(self.display)
+        root = dpy.screen().root
+
+        # Up once its shell has drawn the desktop's ground: the output is
+        # black until then, and a picture taken before would show it still.
+        def shown():
+            if weston.poll() is not None:
+                raise Failed(f"weston exited with {weston.returncode}")
+            if not os.path.exists(os.path.join(self.runtime, self.wayland_display)):
+                return False
+            output = [w for w in root.query_tree().children
+                      if w.get_attributes().map_state == X.IsViewable]
+            if not output:
+                return False
+            box = output[0].get_geometry()
+            centre = output[0].get_image(box.width // 2, box.height // 2, 1, 1, X.ZPixmap,
+                                         0xFFFFFFFF)
+            return any(centre.data[:3])
+        try:
+            wait_until(shown, "weston")
         finally:
             dpy.close()
 
@@ -403,13 +484,7 @@ class Screen:
         """Focuses `win` and types the key called `name` (an X keysym name),
         with Shift held down if asked."""
         self.focus(win)
-        names = ["Shift_L"] * shift + [name]
-        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
-        for code in codes:
-            xtest.fake_input(self.d, X.KeyPress, code)
-        for code in reversed(codes):
-            xtest.fake_input(self.d, X.KeyRelease, code)
-        self.d.sync()
+        press(self.d, name, shift)
 
     def click(self, win, x, y):
         """A left click at (x, y) inside `win`."""
@@ -437,12 +512,108 @@ class Screen:
             pass
 
 
+def press(d, name, shift=False):
+    """Types the key called `name` (an X keysym name) through XTEST, with
+    Shift held down if asked, to whatever has the X input focus."""
+    names = ["Shift_L"] * shift + [name]
+    codes = [d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
+    for code in codes:
+        xtest.fake_input(d, X.KeyPress, code)
+    for code in reversed(codes):
+        xtest.fake_input(d, X.KeyRelease, code)
+    d.sync()
+
+
+class Picture:
+    """What the compositor's output shows: rows of (red, green, blue)."""
+
+    def __init__(self, width, height, bgrx):
+        self.width, self.height, self.data = width, height, bgrx
+
+    def pixel(self, x, y):
+        i = 4 * (y * self.width + x)
+        b, g, r = self.data[i:i + 3]
+        return r, g, b
+
+    def png(self, path):
+        """Writes the picture as a PNG (8-bit RGB), to look at."""
+        rows = b"".join(b"\0" + bytes(c for x in range(self.width) for c in self.pixel(x, y))
+                        for y in range(self.height))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body)))
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n"
+                    + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+class Seat:
+    """The compositor's keyboard and pointer, and its output's pixels,
+    reached through the X server it shows its output on: keys and clicks go
+    to the Wayland window the compositor gives them to, as a player's do."""
+
+    def __init__(self, session):
+        self.d = connect(session.display)
+        root = self.d.screen().root
+        self.output = next(w for w in root.query_tree().children
+                           if w.get_attributes().map_state == X.IsViewable)
+        self.output.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.d.sync()
+
+    def close(self):
+        self.d.close()
+
+    def key(self, name, shift=False):
+        press(self.d, name, shift)
+
+    def type(self, text):
+        """Types `text`, one key a character (letters, digits, space and dot)."""
+        names = {" ": "space", ".": "period"}
+        for ch in text:
+            press(self.d, names.get(ch, ch.lower()), shift=ch.isupper())
+
+    def point(self, x, y):
+        """The pointer to (x, y) of the output, in its pixels."""
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+
+    def click(self, x, y):
+        """A left click at (x, y) of the output, in its pixels."""
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+
+    def drag(self, start, end, steps=10):
+        """The left button held from `start` to `end`, (x, y) of the output,
+        moved in steps as a hand moves it."""
+        (x0, y0), (x1, y1) = start, end
+        self.point(x0, y0)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        self.d.sync()
+        # The program asks the compositor to move its window once it has
+        # the press: a hand that moves on at once is gone by then.
+        time.sleep(0.3)
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            self.point(x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+
+    def picture(self):
+        box = self.output.get_geometry()
+        image = self.output.get_image(0, 0, box.width, box.height, X.ZPixmap, 0xFFFFFFFF)
+        return Picture(box.width, box.height, image.data)
+
+
 def run(command, **session):
     """Runs `command` in a session of its own; its exit status is ours."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
         with Session(**session) as s:
-            return subprocess.call(command, env=s.x11_env())
+            return subprocess.call(command, env=s.game_env())
     except Failed as e:
         print("FAIL:", e, file=sys.stderr)
         return 1
@@ -452,6 +623,8 @@ def main(argv=None):
     ap = argparse.ArgumentParser(prog="python3 -m xsession",
                                  description="Runs a command in a private X session.")
     ap.add_argument("--window-manager", action="store_true", help="under openbox")
+    ap.add_argument("--compositor", action="store_true", help="natively on weston")
+    ap.add_argument("--scale", type=int, default=1, help="the compositor's output scale")
     ap.add_argument("--size", default="1280x1024x24")
     ap.add_argument("--xvfb-arg", action="append", default=[], metavar="ARG")
     ap.add_argument("command", nargs=argparse.REMAINDER)
@@ -460,7 +633,7 @@ def main(argv=None):
     if not command:
         ap.error("no command given")
     return run(command, size=args.size, window_manager=args.window_manager,
-               xvfb_args=args.xvfb_arg)
+               xvfb_args=args.xvfb_arg, compositor=args.compositor, scale=args.scale)
 
 
 if __name__ == "__main__":

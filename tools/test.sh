@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything with warnings as errors, runs the tests.
 #   tools/test.sh             every tier, plain build in build/
 #   tools/test.sh --sanitize  every tier, AddressSanitizer + UBSan build in build-asan/
-#   tools/test.sh --fast      the rules and widgets tiers only (no X server), after
+#   tools/test.sh --fast      the rules and widgets tiers only (no X server, no compositor), after
 #                             an edit: installs nothing, builds what changed
 # The flags combine. The tiers are CTest labels: `ctest --test-dir build -L desktop`.
 set -euo pipefail

@@ -38,27 +38,44 @@ std::string variable(const char* name)
     return value ? value : "";
 }
 
-// The display the window system was asked for: the toolkit's own choice of
-// platform, read the way it reads it.
-std::string triedDisplay()
-{
-    std::string platform = variable("QT_QPA_PLATFORM");
-    if (platform.empty() && variable("XDG_SESSION_TYPE") == "wayland")
-        platform = "wayland";
-    if (platform.rfind("wayland", 0) == 0) {
-        const std::string name = variable("WAYLAND_DISPLAY");
-        return name.empty() ? "wayland-0" : name;
-    }
-    return variable("DISPLAY");
-}
-
 // Qt 6.4's window systems say so this way when the display cannot be reached:
 // the X one ("could not connect to display NAME") and the Wayland one
-// ("Failed to create wl_display (REASON)"), each before the start ends.
+// ("Failed to create wl_display (REASON)"), each before the start ends. With
+// no platform asked for, Qt tries Wayland where WAYLAND_DISPLAY is set, then X.
+const QLatin1String kNoX("could not connect to display");
+const QLatin1String kNoWayland("Failed to create wl_display");
+
 bool saysNoDisplay(const Held& message)
 {
-    return message.text.startsWith(QLatin1String("could not connect to display")) ||
-           message.text.startsWith(QLatin1String("Failed to create wl_display"));
+    return message.text.startsWith(kNoX) || message.text.startsWith(kNoWayland);
+}
+
+// The display a window system could not open, as the player would name it:
+// the X display as Qt says it, the Wayland one as the environment names it,
+// by the default name where it does not; empty where there was no name.
+std::string unopened(const Held& message)
+{
+    if (message.text.startsWith(kNoX))
+        return message.text.mid(kNoX.size()).trimmed().toStdString();
+    const std::string name = variable("WAYLAND_DISPLAY");
+    return name.empty() ? "wayland-0" : name;
+}
+
+// Every display that could not be opened, in the order they were tried.
+std::string unopenedDisplays()
+{
+    std::vector<std::string> names;
+    for (const Held& message : held()) {
+        if (!saysNoDisplay(message))
+            continue;
+        const std::string name = unopened(message);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    std::string said;
+    for (const std::string& name : names)
+        said += (said.empty() ? "" : " or ") + name;
+    return said;
 }
 
 void passOnHeld();
@@ -66,7 +83,7 @@ void passOnHeld();
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg && std::any_of(held().begin(), held().end(), saysNoDisplay)) {
-        const std::string display = triedDisplay();
+        const std::string display = unopenedDisplays();
         std::fprintf(stderr, "corvale: cannot open display%s%s\n", display.empty() ? "" : " ",
                      display.c_str());
         std::fflush(stderr);

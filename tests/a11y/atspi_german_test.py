@@ -4,10 +4,11 @@ start-up messages, the name prompt and the main window's figures with their
 decimal comma, then a purchase, whose confirmation has its figures in the
 places German puts them.
 
-    PYTHONPATH=pylib tests/a11y/atspi_german_test.py [RUNNER...] PATH-TO-CORVALE
+    PYTHONPATH=pylib tests/a11y/atspi_german_test.py [--wayland] [RUNNER...] PATH-TO-CORVALE
 
 The game runs on its own Xvfb with a private session bus and accessibility
-bus, ended by process id. Exit status 0 when every check holds.
+bus, ended by process id; with --wayland, natively on a Wayland compositor
+(weston) on that Xvfb, with no X display. Exit status 0 when every check holds.
 """
 import os
 import signal
@@ -140,17 +141,18 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    runner, game_path = sys.argv[1:-1], os.path.abspath(sys.argv[-1])
+    wayland = sys.argv[1:2] == ["--wayland"]
+    runner, game_path = sys.argv[1 + wayland:-1], os.path.abspath(sys.argv[-1])
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     c = Checks()
-    with Session(accessibility=True) as session, \
+    with Session(accessibility=True, compositor=wayland) as session, \
             tempfile.TemporaryDirectory(prefix="corvale-atspi-de-") as tmp:
         world = World(tmp, session)
         proc = None
         try:
             os.environ.update(session.env)
-            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN"))}
-            env = dict(world.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN", "LSAN"))}
+            env = dict(session.game_env(world.env), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        **GERMAN, **sanitizers)
             proc = world.spawn(runner + [game_path], env=env, log="game.err")
             play(c, view.Game(proc.pid), proc)

@@ -4,13 +4,14 @@ with no screen reader needed: the text of every field as a reader builds its
 line from attribute runs, editing through the prompt and not through the
 read-only fields, and the announcement of the Feed button's new caption.
 
-    PYTHONPATH=pylib tests/a11y/atspi_test.py [RUNNER...] PATH-TO-CORVALE
+    PYTHONPATH=pylib tests/a11y/atspi_test.py [--wayland] [RUNNER...] PATH-TO-CORVALE
 
 RUNNER is a program the game is started through, with its arguments:
 qemu-user for a game built for another architecture.
 
 The game runs on its own Xvfb with a private session bus, accessibility bus
-and runtime folder, all ended by process id. Exit status 0 when every check
+and runtime folder, all ended by process id; with --wayland, natively on a
+Wayland compositor (weston) on that Xvfb, with no X display. Exit status 0 when every check
 holds; the checks that fail are listed.
 """
 import os
@@ -245,18 +246,19 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    runner, game_path = sys.argv[1:-1], os.path.abspath(sys.argv[-1])
+    wayland = sys.argv[1:2] == ["--wayland"]
+    runner, game_path = sys.argv[1 + wayland:-1], os.path.abspath(sys.argv[-1])
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     c = Checks()
-    with Session(accessibility=True) as session, \
+    with Session(accessibility=True, compositor=wayland) as session, \
             tempfile.TemporaryDirectory(prefix="corvale-atspi-") as tmp:
         world = World(tmp, session)
         proc = None
         try:
             # This process reads the tree: it joins the same buses.
             os.environ.update(session.env)
-            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN"))}
-            env = dict(world.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            sanitizers = {k: v for k, v in os.environ.items() if k.startswith(("ASAN", "UBSAN", "LSAN"))}
+            env = dict(session.game_env(world.env), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        **sanitizers)
             proc = world.spawn(runner + [game_path], env=env, log="game.err")
             game = view.Game(proc.pid)

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvale;
@@ -25,14 +26,15 @@ char kSheetFile[] = "sheet.qss";
 char kStyle[] = "-style";
 char kWindows[] = "Windows";
 
-// The real program's environment with no desktop, or only an X display name.
-QProcessEnvironment noDesktop(const QString& display)
+// The real program's environment with no desktop, or only the display names
+// given (NAME=VALUE).
+QProcessEnvironment noDesktop(const QStringList& displays)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(QString::fromLatin1(name));
-    if (!display.isEmpty())
-        env.insert("DISPLAY", display);
+    for (const QString& setting : displays)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     return env;
 }
 
@@ -65,31 +67,43 @@ private slots:
     void terminal_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("display");  // empty: none at all
-        QTest::addColumn<QString>("platform"); // empty: Qt's own choice
-        QTest::addColumn<bool>("ends");        // ended by Qt on a fatal message
+        QTest::addColumn<QStringList>("displays"); // NAME=VALUE; empty: none at all
+        QTest::addColumn<QString>("platform");     // empty: Qt's own choice
+        QTest::addColumn<bool>("ends");            // ended by Qt on a fatal message
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err"); // a pattern for the whole of it
         const QString version = QStringLiteral("corvale " CORVALE_VERSION "\n");
         const auto exactly = [](const QString& text) { return QRegularExpression::escape(text); };
-        QTest::newRow("version") << QStringList{"--version"} << ""
-                                 << "" << false << 0 << version << "";
-        QTest::newRow("version, display unreachable") << QStringList{"--version"} << ":65534"
-                                                      << "" << false << 0 << version << "";
-        QTest::newRow("no display")
-            << QStringList{} << ""
-            << "" << false << 1 << "" << exactly("corvale: cannot open display\n");
+        const QStringList none, unreachable{"DISPLAY=:65534"}, nope{"WAYLAND_DISPLAY=nope"};
+        QTest::newRow("version") << QStringList{"--version"} << none << "" << false << 0 << version
+                                 << "";
+        QTest::newRow("version, display unreachable")
+            << QStringList{"--version"} << unreachable << "" << false << 0 << version << "";
+        QTest::newRow("no display") << QStringList{} << none << "" << false << 1 << ""
+                                    << exactly("corvale: cannot open display\n");
         QTest::newRow("display unreachable")
-            << QStringList{} << ":65534"
-            << "" << false << 1 << "" << exactly("corvale: cannot open display :65534\n");
+            << QStringList{} << unreachable << "" << false << 1 << ""
+            << exactly("corvale: cannot open display :65534\n");
         QTest::newRow("other arguments change nothing")
-            << QStringList{"--frobnicate", "-reverse", "file"} << ""
-            << "" << false << 1 << "" << exactly("corvale: cannot open display\n");
+            << QStringList{"--frobnicate", "-reverse", "file"} << none << "" << false << 1 << ""
+            << exactly("corvale: cannot open display\n");
+        // Qt tries Wayland first where a Wayland display is named, then X.
+        QTest::newRow("Wayland display unreachable")
+            << QStringList{} << nope << "" << false << 1 << ""
+            << exactly("corvale: cannot open display nope\n");
+        QTest::newRow("Wayland asked for, display unreachable")
+            << QStringList{} << nope << "wayland" << false << 1 << ""
+            << exactly("corvale: cannot open display nope\n");
+        QTest::newRow("Wayland asked for, no display named")
+            << QStringList{} << none << "wayland" << false << 1 << ""
+            << exactly("corvale: cannot open display wayland-0\n");
+        QTest::newRow("neither display reachable")
+            << QStringList{} << nope + unreachable << "" << false << 1 << ""
+            << exactly("corvale: cannot open display nope or :65534\n");
         // Not the display: what Qt said before its fatal message, then that message.
         QTest::newRow("no such platform plugin")
-            << QStringList{} << ":65534"
-            << "nosuch" << true << 0 << ""
+            << QStringList{} << unreachable << "nosuch" << true << 0 << ""
             << "qt\\.qpa\\.plugin: Could not find the Qt platform plugin \"nosuch\" in \"\"\n"
                "This application failed to start because no Qt platform plugin could be "
                "initialized\\.[^\\n]*\n\n"
@@ -98,14 +112,18 @@ private slots:
     void terminal()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, display);
+        QFETCH(QStringList, displays);
         QFETCH(QString, platform);
         QFETCH(bool, ends);
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
         QProcess game;
-        QProcessEnvironment env = noDesktop(display);
+        QProcessEnvironment env = noDesktop(displays);
+        // Wayland's own library says on stderr when the runtime folder its
+        // displays are in is missing, before Qt says anything.
+        QTemporaryDir runtime;
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
         if (!platform.isEmpty())
             env.insert("QT_QPA_PLATFORM", platform);
         game.setProcessEnvironment(env);
@@ -143,7 +161,7 @@ private slots:
     {
         QFETCH(QStringList, locale);
         QFETCH(QString, start);
-        QProcessEnvironment env = noDesktop({});
+        QProcessEnvironment env = noDesktop(QStringList{});
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             env.remove(QString::fromLatin1(name));
         for (const QString& setting : locale)

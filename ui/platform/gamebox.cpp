@@ -2,6 +2,7 @@
 
 #include "attention.h"
 #include "placement.h"
+#include "titlebar.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -81,6 +82,8 @@ int GameBox::run()
         setWindowIcon(QApplication::windowIcon());
     }
     setWindowModality(Qt::ApplicationModal);
+    if (decoratedByProgram())
+        giveTitleBar(*this);
     if (playerAway())
         waitForPlayer();
     // The box takes its size, for good, before its native window is made:
@@ -135,6 +138,8 @@ void GameBox::showEvent(QShowEvent* event)
 // Some window managers (openbox 3.6) offer to minimise any window, whatever
 // its hints ask. A minimised box would still hold the game, out of sight and,
 // with no taskbar, out of reach: it comes straight back, its window with it.
+// A Wayland compositor never tells a program its window was minimised, so
+// there the box offers no way to minimise it (titlebar.h) instead.
 void GameBox::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
