@@ -17,9 +17,11 @@
 #   build-cross/ARCH/game   the same with the game and its window tests
 #                                                       tools/cross-test.sh --game ARCH
 # ARCH is an architecture of cmake/cross/. A build-cross tree of the project
-# builds its architecture's GoogleTest tree first.
+# builds its architecture's GoogleTest tree first. CORVALE_JOBS sets how many
+# compilers run at once (default: one for each core).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${CORVALE_JOBS:-$(nproc)}
 tree=${1:-}
 [ $# -gt 0 ] && shift
 # Every tree but the player's compiles its libraries in batches (CORVALE_UNITY):
@@ -70,7 +72,7 @@ case $tree in
         cmake -S /usr/src/googletest -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
           -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DCMAKE_INSTALL_PREFIX="$build/installed" \
           -DBUILD_GMOCK=OFF >/dev/null
-        cmake --build "$build" -j "$(nproc)" >/dev/null
+        cmake --build "$build" -j "$jobs" >/dev/null
         cmake --install "$build" >/dev/null
         echo "$version" >"$build/installed/googletest-version"
         exit 0 ;;
@@ -88,4 +90,4 @@ esac
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 cmake -S "$top" -B "$top/$tree" "${options[@]}" >/dev/null
-cmake --build "$top/$tree" -j "$(nproc)" "${targets[@]}"
+cmake --build "$top/$tree" -j "$jobs" "${targets[@]}"

@@ -11,7 +11,8 @@
 # Each architecture builds through tools/build.sh: GoogleTest from Debian's own
 # sources in build-cross/ARCH/gtest (once, again when the googletest package
 # changes), then the project in build-cross/ARCH/rules, or with --game in
-# build-cross/ARCH/game. Prints each stage's time; any build error or failing
+# build-cross/ARCH/game. Several architectures run at once, one core each,
+# each one's output shown as it ends. Prints each stage's time; any build error or failing
 # test fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,22 +51,48 @@ timed "installs" "$top/tools/install-deps.sh" "${lists[@]}"
 
 part=rules
 [ -z "$game" ] || part=game
-jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+# Several architectures are built and tested at once, one core each: a
+# GoogleTest build is mostly one long file, and one architecture alone would
+# leave the other cores idle. Each one's output is kept and shown as it ends.
+at_once=$(nproc)
+[ "$at_once" -le "${#arches[@]}" ] || at_once=${#arches[@]}
+export CORVALE_JOBS=$(( $(nproc) / at_once ))
+# At most two tests at once under qemu, whose window tests wait on their boxes.
+tests_at_once=$(( CORVALE_JOBS < 2 ? CORVALE_JOBS : 2 ))
 run_tests() {
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$top/$1" --output-on-failure -j "$jobs"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$top/$1" --output-on-failure -j "$tests_at_once"
 }
-
-failed=()
-for arch in "${arches[@]}"; do
+one() {
+  local arch=$1 tree="build-cross/$1/$part"
   echo "== cross-test: $arch"
-  tree="build-cross/$arch/$part"
   if timed "$arch: GoogleTest built" "$top/tools/build.sh" "build-cross/$arch/gtest" &&
      timed "$arch: built" "$top/tools/build.sh" "$tree" && timed "$arch: tests run" run_tests "$tree"; then
     echo "cross-test: $arch passed"
   else
     echo "cross-test: $arch FAILED" >&2
-    failed+=("$arch")
+    return 1
   fi
+}
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+declare -A running=()
+failed=()
+# Waits for any one architecture to end, shows its output and notes a failure.
+reap() {
+  local pid arch
+  wait -n -p pid "${!running[@]}" || true
+  arch=${running[$pid]}
+  unset "running[$pid]"
+  cat "$logs/$arch"
+  [ -f "$logs/$arch.ok" ] || failed+=("$arch")
+}
+for arch in "${arches[@]}"; do
+  [ "${#running[@]}" -lt "$at_once" ] || reap
+  mkdir -p "$top/build-cross/$arch"
+  { one "$arch" && touch "$logs/$arch.ok"; } >"$logs/$arch" 2>&1 &
+  running[$!]=$arch
 done
+while [ "${#running[@]}" -gt 0 ]; do reap; done
 [ ${#failed[@]} -eq 0 ] || { echo "cross-test: failed on ${failed[*]}" >&2; exit 1; }
 echo "cross-test: passed on ${arches[*]}"
