@@ -62,7 +62,8 @@ void Shop::start()
     for (const char* text : kIntro)
         dialogs.ShowMessage(mainText(text));
     const std::string ask = mainText(QT_TRANSLATE_NOOP("TForm1", "What is your name?"));
-    state_.playerName = dialogs.InputBox(ask, ask, mainText(QT_TRANSLATE_NOOP("TForm1", "Mr. Nobody")));
+    state_.playerName =
+        dialogs.InputBox(ask, ask, mainText(QT_TRANSLATE_NOOP("TForm1", "Mr. Nobody")));
     newGame(state_);
     setClock(true);
     fillGrid();

@@ -26,8 +26,8 @@ public:
 
     // Read when a window is filled as it is shown; changes come as signals.
     const GameState& state() const { return state_; }
-    // The tests set a position up here; the windows only read the game.
-    GameState& state() { return state_; }
+    // Only the tests write the game directly, to set a position up.
+    GameState& testState() { return state_; }
     // The week clock, Timer1: five seconds a week while it runs. The tests
     // lengthen it and tick it by hand.
     TTimer& clock() { return *Timer1; }

@@ -86,7 +86,7 @@ private slots:
     {
         Game game;
         game.start();
-        GameState& state = game.shop.state();
+        GameState& state = game.shop.testState();
         for (FishKind kind : kAllKinds)
             state.count(kind, AgeClass::Adult) = std::numeric_limits<std::int32_t>::max() - 7;
         state.fed = true;
@@ -132,7 +132,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.shop.state().money = 3.41249999999999;
+        game.shop.testState().money = 3.41249999999999;
         game.tick();
         QLineEdit* field = game.c1.Moneybox;
         const QString text = field->text();

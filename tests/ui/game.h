@@ -44,7 +44,7 @@ struct Game {
     // Feed pressed with too little money for the week's food: the game refuses.
     void feedWithoutMoney()
     {
-        shop.state().money = 0.1;
+        shop.testState().money = 0.1;
         click(c1.Button2);
     }
     // Buy/Sell Fish, as the player opens the trade window.

@@ -186,7 +186,7 @@ private slots:
         const testing::MainControls c1(form1);
         const testing::TradeControls c2(form2);
         shop.clock().setInterval(3600 * 1000);
-        GameState& state = shop.state();
+        GameState& state = shop.testState();
         QStringList windows;
         const auto look = [&] {
             collect(form1, windows);

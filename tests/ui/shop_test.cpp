@@ -75,7 +75,8 @@ struct Logged {
         QObject::connect(&shop, &ui::Shop::foodChanged, [=](double amount, double cost) {
             note("food ", FloatToStr(amount), " ", FloatToStr(cost));
         });
-        QObject::connect(&shop, &ui::Shop::fedChanged, [=](bool fed) { note(fed ? "Fed" : "Feed"); });
+        QObject::connect(&shop, &ui::Shop::fedChanged,
+                         [=](bool fed) { note(fed ? "Fed" : "Feed"); });
         QObject::connect(&shop, &ui::Shop::clockChanged,
                          [=](bool on) { note(on ? "clock on" : "clock off"); });
         QObject::connect(&shop, &ui::Shop::tradeOpened, [=] { note("trade opened"); });
@@ -96,10 +97,10 @@ struct Logged {
     // Feed refused for want of money: the clock runs again, whatever it did before.
     void feedWithoutMoney()
     {
-        const double money = shop.state().money;
-        shop.state().money = 0.1;
+        const double money = shop.testState().money;
+        shop.testState().money = 0.1;
         click(c1.Button2);
-        shop.state().money = money;
+        shop.testState().money = money;
     }
     // Whatever the shop said, the log kept only from here on.
     Log taken()
@@ -113,8 +114,8 @@ struct Logged {
 // An unfed week as the shop tells it: the new week and Feed first, the clock
 // held around the starvation message, then the food reckoned once by the
 // week, and the main window refilled.
-const Log kStarvedWeek{"week 2",    "Feed",     "clock off",  "box: message", "clock on",
-                       "food 0 0", "stock 0 0 0", "week 2", "money 100"};
+const Log kStarvedWeek{"week 2",   "Feed",        "clock off", "box: message", "clock on",
+                       "food 0 0", "stock 0 0 0", "week 2",    "money 100"};
 
 } // namespace
 
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(game.log, (Log{"clock off", "box: message", "box: message", "box: message",
                                 "box: message", "box: message", "box: input", "clock on",
                                 "stock 5 0 0", "week 1", "money 100", "food 2.5 0.125"}));
-        QCOMPARE(game.shop.state().playerName, "Ann");
+        QCOMPARE(game.shop.testState().playerName, "Ann");
     }
 
     // Each week tells the main window once of its food; the trade window,
@@ -197,8 +198,8 @@ private slots:
                  (Log{"box: input", "box: confirm", "trade stock 5 0 2", "trade money 97.6"}));
         if (back) {
             game.click(game.c2.Button1);
-            QCOMPARE(game.taken(), (Log{"food 7.5 0.375", "stock 5 0 2", "week 1",
-                                        "money 97.6", "clock on"}));
+            QCOMPARE(game.taken(),
+                     (Log{"food 7.5 0.375", "stock 5 0 2", "week 1", "money 97.6", "clock on"}));
         } else {
             game.form2.windowHandle()->close();
             QVERIFY(!game.form2.isVisible());
@@ -227,7 +228,7 @@ private slots:
     {
         Logged game;
         game.start();
-        GameState& state = game.shop.state();
+        GameState& state = game.shop.testState();
         state.count(FishKind::Gold, AgeClass::Young) = 3;
         state.count(FishKind::Gold, AgeClass::Adult) = 10;
         game.click(game.c1.Button1);
@@ -245,10 +246,9 @@ private slots:
         QCOMPARE(game.dialogs.transcript.back(),
                  "confirm: Sell 4 Goldfish this will make you £4.8 You will have 6 Goldfish left, "
                  "Are you sure?");
-        QCOMPARE(game.taken(),
-                 (Log{"box: input", "box: confirm", "week 2", "Feed", "food 40 2", "stock 5 5 13",
-                      "week 2", "money " + paid, "trade stock 5 5 9",
-                      "trade money " + FloatToStr(state.money)}));
+        QCOMPARE(game.taken(), (Log{"box: input", "box: confirm", "week 2", "Feed", "food 40 2",
+                                    "stock 5 5 13", "week 2", "money " + paid, "trade stock 5 5 9",
+                                    "trade money " + FloatToStr(state.money)}));
         QCOMPARE(state.count(FishKind::Gold, AgeClass::Adult), 9);
         QCOMPARE(game.c1.Grid->cell(3, 1), "13");
     }
@@ -265,7 +265,7 @@ private slots:
         shop.openTrade();
         QVERIFY(form2.isVisible());
         QCOMPARE(c2.Moneybox->text(), "0");
-        shop.state().money = 10;
+        shop.testState().money = 10;
         dialogs.inputs = {"1"};
         dialogs.confirms = {mrYes};
         QTest::mouseClick(c2.trade[4], Qt::LeftButton);

@@ -71,9 +71,9 @@ struct MainControls {
 struct TradeControls {
     explicit TradeControls(QWidget& w)
         : Label1(controlOf<QLabel>(w, "Label1")), Label5(controlOf<QLabel>(w, "Label5")),
-          Moneybox(controlOf<QLineEdit>(w, "Moneybox")),
-          Grid2(gridOf(w, "Grid2")), Label2(controlOf<QLabel>(w, "Label2")),
-          Label3(controlOf<QLabel>(w, "Label3")), Button1(controlOf<QPushButton>(w, "Button1"))
+          Moneybox(controlOf<QLineEdit>(w, "Moneybox")), Grid2(gridOf(w, "Grid2")),
+          Label2(controlOf<QLabel>(w, "Label2")), Label3(controlOf<QLabel>(w, "Label3")),
+          Button1(controlOf<QPushButton>(w, "Button1"))
     {
         for (int n = 0; n < 10; ++n)
             trade[n] = controlOf<QPushButton>(w, QStringLiteral("Button%1").arg(n + 2));

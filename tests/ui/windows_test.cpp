@@ -286,7 +286,7 @@ private slots:
         Game game;
         game.start();
         for (FishKind kind : kAllKinds)
-            game.shop.state().count(kind, AgeClass::Adult) = 10;
+            game.shop.testState().count(kind, AgeClass::Adult) = 10;
         game.openTrade();
         QPushButton* trade = game.tradeButton(button.toLatin1());
         QCOMPARE(trade->text(), caption);
@@ -361,8 +361,8 @@ private slots:
         game.start();
         game.openTrade();
         game.form2.windowHandle()->close();
-        game.shop.state().playerName = "Bob";
-        game.shop.state().count(FishKind::Angel, AgeClass::Young) = 7;
+        game.shop.testState().playerName = "Bob";
+        game.shop.testState().count(FishKind::Angel, AgeClass::Young) = 7;
         game.c2.Grid2->setCell(4, 1, "stale");
         game.openTrade();
         QCOMPARE(game.form2.windowTitle(), "Corvale- Bob");
@@ -421,9 +421,9 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        game.shop.state().money = 50;
-        game.shop.state().count(FishKind::Gold, AgeClass::Adult) = 3;
-        game.shop.state().playerName = "Bob";
+        game.shop.testState().money = 50;
+        game.shop.testState().count(FishKind::Gold, AgeClass::Adult) = 3;
+        game.shop.testState().playerName = "Bob";
         game.openTrade();
         QCOMPARE(game.c2.Moneybox->text(), "50");
         QCOMPARE(game.tradeCell(3, 1), "0");
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(title, ui::appTitle());
         QCOMPARE(text, "' 1x' is not a valid integer value.");
         QCOMPARE(icon, int(QMessageBox::Critical));
-        QCOMPARE(game.shop.state().money, 100.0);
+        QCOMPARE(game.shop.testState().money, 100.0);
 
         game.dialogs.inputs = {"1"};
         game.dialogs.confirms = {mrYes};
