@@ -9,12 +9,15 @@
 
 #include <QWindow>
 
+#include <QStringList>
+
 #include <string>
-#include <vector>
 
 using namespace corvale;
 using namespace corvale::testing;
-using Log = std::vector<std::string>;
+// One line for each signal and box, in order; a failing comparison names the first line that
+// differs.
+using Log = QStringList;
 
 namespace {
 
@@ -65,7 +68,9 @@ struct Logged {
     Logged()
     {
         shop.clock().setInterval(Game::kWeek);
-        const auto note = [this](auto... parts) { log.push_back((std::string(parts) + ...)); };
+        const auto note = [this](auto... parts) {
+            log.push_back(QString::fromStdString((std::string(parts) + ...)));
+        };
         QObject::connect(&shop, &ui::Shop::stockChanged,
                          [=](const GameState& s) { note("stock ", gold(s)); });
         QObject::connect(&shop, &ui::Shop::weekChanged,
@@ -102,7 +107,7 @@ struct Logged {
         click(c1.Button2);
         shop.testState().money = money;
     }
-    // Whatever the shop said, the log kept only from here on.
+    // The log so far; it starts again empty.
     Log taken()
     {
         Log seen;
@@ -235,7 +240,7 @@ private slots:
         game.feedWithoutMoney();
         game.click(game.c1.Button2);
         QCOMPARE(game.c1.Button2->text(), "Fed");
-        const std::string paid = FloatToStr(state.money);
+        const QString paid = QString::fromStdString(FloatToStr(state.money));
         game.taken();
         game.dialogs.transcript.clear();
 
@@ -246,9 +251,10 @@ private slots:
         QCOMPARE(game.dialogs.transcript.back(),
                  "confirm: Sell 4 Goldfish this will make you £4.8 You will have 6 Goldfish left, "
                  "Are you sure?");
-        QCOMPARE(game.taken(), (Log{"box: input", "box: confirm", "week 2", "Feed", "food 40 2",
-                                    "stock 5 5 13", "week 2", "money " + paid, "trade stock 5 5 9",
-                                    "trade money " + FloatToStr(state.money)}));
+        QCOMPARE(game.taken(),
+                 (Log{"box: input", "box: confirm", "week 2", "Feed", "food 40 2", "stock 5 5 13",
+                      "week 2", "money " + paid, "trade stock 5 5 9",
+                      "trade money " + QString::fromStdString(FloatToStr(state.money))}));
         QCOMPARE(state.count(FishKind::Gold, AgeClass::Adult), 9);
         QCOMPARE(game.c1.Grid->cell(3, 1), "13");
     }
