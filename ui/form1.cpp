@@ -4,17 +4,13 @@
 #include "closeglyph.h"
 #include "controls.h"
 #include "errorreport.h"
-#include "form2.h"
+#include "figure.h"
 #include "gamebox.h"
 #include "look.h"
-#include "numtext.h"
 #include "playercaption.h"
-#include "qstr.h"
+#include "shop.h"
 #include "stockgrid.h"
 #include "stringgrid.h"
-#include "ttimer.h"
-#include "week.h"
-#include "words.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,32 +18,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <array>
-
 namespace corvale::ui {
 
 namespace {
 
 constexpr int kLeft = 257, kTop = 105, kWidth = 427, kHeight = 524;
 
-constexpr std::array kIntro{
-    QT_TRANSLATE_NOOP(
-        "TForm1",
-        "You are incharge of a fish shop you must attempt to make as much money as you can."),
-    QT_TRANSLATE_NOOP(
-        "TForm1",
-        "You must do this by breeding fish. There are 5 types of fish all cost different amounts "
-        "to buy, cost different amounts to feed and it takes different numbers of fish to start "
-        "breeding"),
-    QT_TRANSLATE_NOOP("TForm1", "Your fish will die if you do not feed them evey week."),
-    QT_TRANSLATE_NOOP("TForm1", "You may buy or sell fish in the Buy/Sell fish page."),
-    QT_TRANSLATE_NOOP("TForm1", "This game was made by Tovrek."),
-};
-
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs)
-    : TForm(QStringLiteral("Form1"), kLeft, kTop, kWidth, kHeight), dialogs(dialogs)
+TForm1::TForm1(Shop& shop)
+    : TForm(QStringLiteral("Form1"), kLeft, kTop, kWidth, kHeight), shop(shop)
 {
     // Made first, this is the main window: the boxes stay above it.
     setMainWindow(this);
@@ -79,9 +59,6 @@ TForm1::TForm1(Dialogs& dialogs)
     showCloseGlyph(*BitBtn1);
     fitCaption(*BitBtn1);
 
-    Timer1 = new TTimer(5000, this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-
     setTabOrder(Moneybox, Grid);
     setTabOrder(Grid, BitBtn1);
     setTabOrder(BitBtn1, Weekbox);
@@ -90,7 +67,12 @@ TForm1::TForm1(Dialogs& dialogs)
     setTabOrder(Foodbox, FoodCostbox);
     setTabOrder(FoodCostbox, Button2);
 
-    connect(Timer1, &TTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    connect(&shop, &Shop::stockChanged, this, &TForm1::showCounts);
+    connect(&shop, &Shop::weekChanged, this, &TForm1::showWeek);
+    connect(&shop, &Shop::moneyChanged, this, &TForm1::showMoney);
+    connect(&shop, &Shop::foodChanged, this, &TForm1::showFood);
+    connect(&shop, &Shop::fedChanged, this, &TForm1::showFed);
+    connect(&shop, &Shop::ticked, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
@@ -98,83 +80,36 @@ TForm1::TForm1(Dialogs& dialogs)
 
 void TForm1::FormShow()
 {
-    Timer1->setEnabled(false);
-    for (const char* text : kIntro)
-        dialogs.ShowMessage(tr(text).toStdString());
-    const std::string ask = tr("What is your name?").toStdString();
-    state.playerName = dialogs.InputBox(ask, ask, tr("Mr. Nobody").toStdString());
-    setCaption(playerCaption(state));
+    shop.start();
+    setCaption(playerCaption(shop.state()));
     labelStock(*Grid);
     Grid->setColWidths({70, 80, 90, 80});
-    newGame(state);
-    Timer1->setEnabled(true);
-    fillGrid();
-    FoodCost();
 }
 
-void TForm1::fillGrid()
+void TForm1::Timer1Timer() { shop.week(); }
+
+void TForm1::Button2Click() { shop.feed(); }
+
+void TForm1::Button1Click() { shop.openTrade(); }
+
+void TForm1::showCounts(const GameState& state) { showStock(*Grid, state); }
+
+void TForm1::showWeek(std::int32_t week) { showFigure(*Weekbox, week); }
+
+void TForm1::showMoney(double money) { showFigure(*Moneybox, money); }
+
+void TForm1::showFood(double amount, double cost)
 {
-    showStock(*Grid, state);
-    setFigure(*Weekbox, qs(FloatToStr(state.week)));
-    setFigure(*Moneybox, qs(FloatToStr(state.money)));
+    showFigure(*Foodbox, amount);
+    showFigure(*FoodCostbox, cost);
 }
 
-void TForm1::FoodCost()
-{
-    computeFood(state);
-    setFigure(*Foodbox, qs(FloatToStr(state.foodAmount)));
-    setFigure(*FoodCostbox, qs(FloatToStr(state.foodCost)));
-}
-
-void TForm1::Timer1Timer() { weekp(); }
-
-void TForm1::weekp()
-{
-    weekStep(state, dialogs, *this);
-    FoodCost();
-    fillGrid();
-}
-
-void TForm1::weekCounted(const GameState& counted)
-{
-    setFigure(*Weekbox, qs(FloatToStr(counted.week)));
-    setCaptionAloud(*Button2, tr("Feed"));
-}
-
-void TForm1::starvationShown() { Timer1->setEnabled(false); }
-
-void TForm1::starvationRead() { Timer1->setEnabled(true); }
-
-void TForm1::Button2Click()
-{
-    FoodCost();
-    switch (feedFish(state)) {
-    case FeedOutcome::Fed:
-        setCaptionAloud(*Button2, tr("Fed"));
-        setFigure(*Moneybox, qs(FloatToStr(state.money)));
-        break;
-    case FeedOutcome::CannotAfford:
-        Timer1->setEnabled(false);
-        dialogs.ShowMessage(say(kWeekContext, kCannotFeedText));
-        Timer1->setEnabled(true);
-        break;
-    case FeedOutcome::None:
-        break;
-    }
-}
-
-void TForm1::Button1Click()
-{
-    Timer1->setEnabled(false);
-    Form2->Show();
-    setFigure(*Form2->Moneybox, qs(FloatToStr(state.money)));
-}
+void TForm1::showFed(bool fed) { setCaptionAloud(*Button2, fed ? tr("Fed") : tr("Feed")); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the game, the trade window with it.
-    if (Form2)
-        Form2->hide();
+    shop.end();
     event->accept();
     QApplication::quit();
 }

@@ -1,44 +1,48 @@
 #pragma once
-// The main window: start-up dialogue, the stock, money, week and food
-// figures, the week clock, feeding, the way into the trade window, and the
-// end of the game when it closes. The one GameState of the run lives here.
-#include "dialogs.h"
-#include "state.h"
+// The main window, a view of the shop: the start-up dialogue, the stock,
+// money, week and food figures, Feed, the way into the trade window, and the
+// end of the game when it closes.
 #include "tform.h"
 
-#include "week.h"
 #include <QCoreApplication>
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace corvale {
+struct GameState;
+}
+
 namespace corvale::ui {
 
+class Shop;
 class StringGrid;
-class TForm2;
-class TTimer;
 
-// It watches the weekly step of the rules to show the new week before the
-// fish grow or die, and to hold the clock while the starvation message is open.
-class TForm1 : public TForm, private WeekWatcher {
+class TForm1 : public TForm {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
 
 public:
-    explicit TForm1(Dialogs& dialogs);
-    void setTradeWindow(TForm2& form2) { Form2 = &form2; }
+    explicit TForm1(Shop& shop);
 
     void FormShow() override;
-    void fillGrid();
-    void FoodCost();
     void Timer1Timer();
-    void weekp();
     void Button1Click();
     void Button2Click();
 
-    GameState state;
-    Dialogs& dialogs;
-    TForm2* Form2 = nullptr;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showCounts(const GameState& state);
+    void showWeek(std::int32_t week);
+    void showMoney(double money);
+    void showFood(double amount, double cost);
+    void showFed(bool fed);
+
+    Shop& shop;
 
     QLabel* Label1;
     QLineEdit* Moneybox;
@@ -54,15 +58,6 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* BitBtn1;
-    TTimer* Timer1;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void weekCounted(const GameState& counted) override;
-    void starvationShown() override;
-    void starvationRead() override;
 };
 
 } // namespace corvale::ui

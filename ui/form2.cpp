@@ -2,16 +2,13 @@
 
 #include "controls.h"
 #include "errorreport.h"
-#include "form1.h"
+#include "figure.h"
 #include "kindtext.h"
 #include "look.h"
-#include "numtext.h"
 #include "playercaption.h"
-#include "qstr.h"
+#include "shop.h"
 #include "stockgrid.h"
 #include "stringgrid.h"
-#include "trade.h"
-#include "ttimer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +42,8 @@ constexpr std::array<TradeButton, 10> kTrades{{
 
 } // namespace
 
-TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
-    : TForm(QStringLiteral("Form2"), kLeft, kTop, kWidth, kHeight), Form1(form1), dialogs(dialogs)
+TForm2::TForm2(Shop& shop)
+    : TForm(QStringLiteral("Form2"), kLeft, kTop, kWidth, kHeight), shop(shop)
 {
     Label1 = addLabel(*this, QStringLiteral("Label1"), tr("Buy/Sell Fish"), {224, 16, 185, 37}, 32);
     Label5 = addLabel(*this, QStringLiteral("Label5"), tr("Money"), {224, 72, 60, 25}, 21);
@@ -77,11 +74,16 @@ TForm2::TForm2(TForm1& form1, Dialogs& dialogs)
     for (int n = 1; n < 10; ++n)
         setTabOrder(trade[n - 1], trade[n]);
     setTabOrder(trade[9], Moneybox);
+
+    connect(&shop, &Shop::tradeOpened, this, &TForm2::Show);
+    connect(&shop, &Shop::tradeStockChanged, this, &TForm2::showCounts);
+    connect(&shop, &Shop::tradeMoneyChanged, this, &TForm2::showMoney);
+    connect(&shop, &Shop::ended, this, &TForm2::hide);
 }
 
 void TForm2::FormShow()
 {
-    setCaption(playerCaption(Form1.state));
+    setCaption(playerCaption(shop.state()));
     labelStock(*Grid2);
     Grid2->setCell(4, 0, tr("Price"));
     Grid2->setCell(5, 0, tr("No. To Breed"));
@@ -91,30 +93,32 @@ void TForm2::FormShow()
         Grid2->setCell(5, row, QString::fromUtf8(info(kind).breedText));
     }
     Grid2->setColWidths({70, 80, 90, 80, 50, 100});
-    fillgrid2();
+    fillgrid2(shop.state());
 }
 
-void TForm2::fillgrid2()
+void TForm2::fillgrid2(const GameState& state)
 {
-    showStock(*Grid2, Form1.state);
-    setFigure(*Moneybox, qs(FloatToStr(Form1.state.money)));
+    showCounts(state);
+    showMoney(state.money);
 }
+
+void TForm2::showCounts(const GameState& state) { showStock(*Grid2, state); }
+
+void TForm2::showMoney(double money) { showFigure(*Moneybox, money); }
 
 void TForm2::tradeClick(int n)
 {
     const TradeButton& button = kTrades[n];
-    const bool traded = button.buy ? buyAction(Form1.state, button.kind, dialogs)
-                                   : sellAction(Form1.state, button.kind, dialogs);
-    if (traded)
-        fillgrid2();
+    if (button.buy)
+        shop.buy(button.kind);
+    else
+        shop.sell(button.kind);
 }
 
 void TForm2::Button1Click()
 {
     hide();
-    Form1.FoodCost();
-    Form1.fillGrid();
-    Form1.Timer1->setEnabled(true);
+    shop.back();
 }
 
 } // namespace corvale::ui

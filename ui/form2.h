@@ -1,7 +1,7 @@
 #pragma once
-// The trade window: the stock with prices and breeding numbers, a buy and a
-// sell button for every kind, and Back to the main window. Not modal.
-#include "dialogs.h"
+// The trade window, a view of the shop: the stock with prices and breeding
+// numbers, a buy and a sell button for every kind, and Back to the main
+// window. Not modal.
 #include "tform.h"
 
 #include <QCoreApplication>
@@ -12,25 +12,32 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace corvale {
+struct GameState;
+}
+
 namespace corvale::ui {
 
+class Shop;
 class StringGrid;
-class TForm1;
 
 class TForm2 : public TForm {
     Q_DECLARE_TR_FUNCTIONS(TForm2)
 
 public:
-    TForm2(TForm1& form1, Dialogs& dialogs);
+    explicit TForm2(Shop& shop);
 
     void FormShow() override;
-    void fillgrid2();
     void Button1Click();
     // Button2 ... Button11: trade button n (0 to 9) of the table in form2.cpp.
     void tradeClick(int n);
 
-    TForm1& Form1;
-    Dialogs& dialogs;
+private:
+    void fillgrid2(const GameState& state);
+    void showCounts(const GameState& state);
+    void showMoney(double money);
+
+    Shop& shop;
 
     QLabel* Label1;
     QLabel* Label5;

@@ -1,10 +1,11 @@
-// Corvale: run a fish shop. Two windows over the game rules.
+// Corvale: run a fish shop. Two windows over the game rules, both views of the shop.
 #include "appicon.h"
 #include "application.h"
 #include "commandline.h"
 #include "form1.h"
 #include "form2.h"
 #include "qtdialogs.h"
+#include "shop.h"
 
 int main(int argc, char** argv)
 {
@@ -16,9 +17,9 @@ int main(int argc, char** argv)
     app.setWindowIcon(corvale::ui::boxIcon());
 
     corvale::ui::QtDialogs dialogs;
-    corvale::ui::TForm1 form1(dialogs);
-    corvale::ui::TForm2 form2(form1, dialogs);
-    form1.setTradeWindow(form2);
+    corvale::ui::Shop shop(dialogs);
+    corvale::ui::TForm1 form1(shop);
+    corvale::ui::TForm2 form2(shop);
     // Showing the main window runs its start-up dialogue first.
     form1.show();
     return app.exec();

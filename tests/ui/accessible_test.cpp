@@ -74,11 +74,11 @@ private slots:
     {
         Game game;
         game.start();
-        const QList<QPair<QLineEdit*, QString>> fields{{game.form1.Moneybox, "100"},
-                                                       {game.form1.Weekbox, "1"},
-                                                       {game.form1.Foodbox, "2.5"},
-                                                       {game.form1.FoodCostbox, "0.125"},
-                                                       {game.form2.Moneybox, ""}};
+        const QList<QPair<QLineEdit*, QString>> fields{{game.c1.Moneybox, "100"},
+                                                       {game.c1.Weekbox, "1"},
+                                                       {game.c1.Foodbox, "2.5"},
+                                                       {game.c1.FoodCostbox, "0.125"},
+                                                       {game.c2.Moneybox, ""}};
         for (const auto& [field, shown] : fields) {
             QAccessibleTextInterface* text = face(field)->textInterface();
             QVERIFY2(text, qPrintable(field->objectName()));
@@ -90,7 +90,7 @@ private slots:
             QVERIFY(!state.editable);
         }
         // The label still names the field.
-        QCOMPARE(face(game.form1.FoodCostbox)->text(QAccessible::Name), "Cost");
+        QCOMPARE(face(game.c1.FoodCostbox)->text(QAccessible::Name), "Cost");
     }
 
     // The reason for the game's own field interface (accessible.cpp): Qt's own,
@@ -150,7 +150,7 @@ private slots:
 
         Game game;
         game.start();
-        for (QLineEdit* field : {game.form1.Moneybox, game.form1.Weekbox, game.form2.Moneybox}) {
+        for (QLineEdit* field : {game.c1.Moneybox, game.c1.Weekbox, game.c2.Moneybox}) {
             const QString before = field->text();
             face(field)->editableTextInterface()->replaceText(0, 1, "9999");
             face(field)->editableTextInterface()->insertText(0, "9");
@@ -164,7 +164,7 @@ private slots:
     {
         Game game;
         game.start();
-        QAccessibleTextInterface* text = face(game.form1.FoodCostbox)->textInterface();
+        QAccessibleTextInterface* text = face(game.c1.FoodCostbox)->textInterface();
         QCOMPARE(text->characterCount(), 5);
         int previousRight = -1;
         for (int offset = 0; offset < 5; ++offset) {
@@ -175,8 +175,8 @@ private slots:
             QCOMPARE(text->offsetAtPoint(rect.topLeft() + QPoint(1, rect.height() / 2)), offset);
         }
         QVERIFY(text->characterRect(5).isEmpty());
-        const QRect field(game.form1.FoodCostbox->mapToGlobal(QPoint(0, 0)),
-                          game.form1.FoodCostbox->size());
+        const QRect field(game.c1.FoodCostbox->mapToGlobal(QPoint(0, 0)),
+                          game.c1.FoodCostbox->size());
         QCOMPARE(text->offsetAtPoint(field.bottomRight() + QPoint(5, 5)), -1);
     }
 
@@ -188,10 +188,10 @@ private slots:
         Heard heard;
         Game game;
         game.start();
-        game.click(game.form1.Button2);
+        game.click(game.c1.Button2);
         QCOMPARE(heard.said, QStringList{"Fed"});
-        QCOMPARE(face(game.form1.Button2)->text(QAccessible::Name), "Fed");
-        game.click(game.form1.Button2);
+        QCOMPARE(face(game.c1.Button2)->text(QAccessible::Name), "Fed");
+        game.click(game.c1.Button2);
         QCOMPARE(heard.said, QStringList{"Fed"});
         game.tick();
         QCOMPARE(heard.said, (QStringList{"Fed", "Feed"}));
@@ -200,7 +200,7 @@ private slots:
                  "You have not fed your fish so they are all DEAD!");
         QCOMPARE(heard.said, (QStringList{"Fed", "Feed"}));
         // Paid again: a second notification comes into view as the first did.
-        game.click(game.form1.Button2);
+        game.click(game.c1.Button2);
         QCOMPARE(heard.said, (QStringList{"Fed", "Feed", "Fed"}));
     }
 
@@ -243,8 +243,8 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        const QList<QPair<QWidget*, ui::StringGrid*>> windows{{&game.form1, game.form1.Grid},
-                                                              {&game.form2, game.form2.Grid2}};
+        const QList<QPair<QWidget*, ui::StringGrid*>> windows{{&game.form1, game.c1.Grid},
+                                                              {&game.form2, game.c2.Grid2}};
         for (const auto& [window, grid] : windows) {
             QStringList tables;
             for (QWidget* part : window->findChildren<QWidget*>()) {
@@ -334,7 +334,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.click(game.form1.Button2);
+        game.click(game.c1.Button2);
         QWidget* notification = nullptr;
         for (QWidget* child : game.form1.findChildren<QWidget*>())
             if (face(child)->role() == QAccessible::Notification)

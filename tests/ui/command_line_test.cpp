@@ -6,7 +6,9 @@
 #include "apptitle.h"
 #include "fake_dialogs.h"
 #include "form1.h"
+#include "shop.h"
 #include "stringgrid.h"
+#include "windowcontrols.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -57,9 +59,10 @@ private slots:
     {
         testing::FakeDialogs dialogs;
         dialogs.inputs.push_back("Mr. Nobody");
-        ui::TForm1 form1(dialogs);
+        ui::Shop shop(dialogs);
+        ui::TForm1 form1(shop);
         form1.show();
-        ui::StringGrid& grid = *form1.Grid;
+        ui::StringGrid& grid = *testing::MainControls(form1).Grid;
         QVERIFY(grid.visualItemRect(grid.item(0, 0)).left() <
                 grid.visualItemRect(grid.item(0, 1)).left());
     }

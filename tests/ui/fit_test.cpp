@@ -86,19 +86,19 @@ private slots:
     {
         Game game;
         game.start();
-        GameState& state = game.form1.state;
+        GameState& state = game.shop.testState();
         for (FishKind kind : kAllKinds)
             state.count(kind, AgeClass::Adult) = std::numeric_limits<std::int32_t>::max() - 7;
         state.fed = true;
         state.money = 3.41249999999999;
         state.week = std::numeric_limits<std::int32_t>::min() + 1;
         // The player left the carets at the end.
-        game.form1.Moneybox->end(false);
-        game.form1.Weekbox->end(false);
+        game.c1.Moneybox->end(false);
+        game.c1.Weekbox->end(false);
         game.tick();
         game.openTrade();
-        const QList<QLineEdit*> fields{game.form1.Moneybox, game.form1.Weekbox, game.form1.Foodbox,
-                                       game.form1.FoodCostbox, game.form2.Moneybox};
+        const QList<QLineEdit*> fields{game.c1.Moneybox, game.c1.Weekbox, game.c1.Foodbox,
+                                       game.c1.FoodCostbox, game.c2.Moneybox};
         for (QLineEdit* field : fields) {
             const QString name = field->window()->objectName() + "." + field->objectName();
             const QString text = field->text();
@@ -106,7 +106,7 @@ private slots:
             const int room = textRoom(*field);
             QCOMPARE(field->cursorPosition(), 0);
             // A week number, at most 11 characters, always fits.
-            if (field == game.form1.Weekbox)
+            if (field == game.c1.Weekbox)
                 continue;
             QVERIFY2(metrics.horizontalAdvance(text) > room,
                      qPrintable(name + " is meant to overflow: " + text));
@@ -124,7 +124,7 @@ private slots:
                      qPrintable(name + " does not show " + head + " at its start"));
         }
         // The screen reader still hears the whole figure.
-        QCOMPARE(game.form1.Moneybox->text(), "3.41249999999999");
+        QCOMPARE(game.c1.Moneybox->text(), "3.41249999999999");
     }
 
     // Tab into a field selects its whole figure; the view stays at its start.
@@ -132,9 +132,9 @@ private slots:
     {
         Game game;
         game.start();
-        game.form1.state.money = 3.41249999999999;
+        game.shop.testState().money = 3.41249999999999;
         game.tick();
-        QLineEdit* field = game.form1.Moneybox;
+        QLineEdit* field = game.c1.Moneybox;
         const QString text = field->text();
         const QFontMetrics metrics(field->font());
         QVERIFY(metrics.horizontalAdvance(text) > textRoom(*field));
@@ -167,8 +167,6 @@ private slots:
     {
         Game game;
         game.start();
-        ui::TForm1& f1 = game.form1;
-        ui::TForm2& f2 = game.form2;
         struct Case {
             QLabel* label;
             QRect box;
@@ -176,16 +174,16 @@ private slots:
             QWidget* beside;
         };
         const Case cases[] = {
-            {f1.Label1, {32, 16, 60, 25}, 21, f1.Moneybox},
-            {f1.Label3, {216, 16, 52, 25}, 21, f1.Weekbox},
-            {f1.Label2, {192, 64, 37, 25}, 21, nullptr},
-            {f1.Label4, {56, 272, 149, 50}, 21, nullptr},
-            {f1.Label5, {40, 328, 68, 25}, 21, f1.Foodbox},
-            {f1.Label6, {64, 360, 41, 25}, 21, f1.FoodCostbox},
-            {f2.Label1, {224, 16, 185, 37}, 32, nullptr},
-            {f2.Label5, {224, 72, 60, 25}, 21, f2.Moneybox},
-            {f2.Label2, {496, 128, 61, 20}, 16, nullptr},
-            {f2.Label3, {584, 128, 60, 20}, 16, nullptr},
+            {game.c1.Label1, {32, 16, 60, 25}, 21, game.c1.Moneybox},
+            {game.c1.Label3, {216, 16, 52, 25}, 21, game.c1.Weekbox},
+            {game.c1.Label2, {192, 64, 37, 25}, 21, nullptr},
+            {game.c1.Label4, {56, 272, 149, 50}, 21, nullptr},
+            {game.c1.Label5, {40, 328, 68, 25}, 21, game.c1.Foodbox},
+            {game.c1.Label6, {64, 360, 41, 25}, 21, game.c1.FoodCostbox},
+            {game.c2.Label1, {224, 16, 185, 37}, 32, nullptr},
+            {game.c2.Label5, {224, 72, 60, 25}, 21, game.c2.Moneybox},
+            {game.c2.Label2, {496, 128, 61, 20}, 16, nullptr},
+            {game.c2.Label3, {584, 128, 60, 20}, 16, nullptr},
         };
         for (const Case& c : cases) {
             const QString name = c.label->window()->objectName() + "." + c.label->objectName();
@@ -205,16 +203,17 @@ private slots:
         // The wrapped caption keeps its two lines, both inside its box: in
         // English "Amount of Food" and "Eaten a Week", parted by three blanks
         // where the width breaks it, in a translation by a line break.
-        const QString food = f1.Label4->text();
+        const QString food = game.c1.Label4->text();
         const QStringList lines = ui::captionLines(food);
         QCOMPARE(lines.size(), 2);
-        const QFontMetrics metrics(f1.Label4->font());
+        const QFontMetrics metrics(game.c1.Label4->font());
         for (const QString& line : lines)
-            QVERIFY2(metrics.horizontalAdvance(line) <= f1.Label4->width(), qPrintable(line));
+            QVERIFY2(metrics.horizontalAdvance(line) <= game.c1.Label4->width(), qPrintable(line));
         const QString firstWord = lines[1].section(' ', 0, 0);
         if (!food.contains('\n'))
-            QVERIFY(metrics.horizontalAdvance(lines[0] + "   " + firstWord) > f1.Label4->width());
-        QVERIFY(2 * metrics.lineSpacing() <= f1.Label4->height());
+            QVERIFY(metrics.horizontalAdvance(lines[0] + "   " + firstWord) >
+                    game.c1.Label4->width());
+        QVERIFY(2 * metrics.lineSpacing() <= game.c1.Label4->height());
     }
 
     // A narrowed caption keeps the height of its letters: its ink spans the
@@ -223,8 +222,8 @@ private slots:
     {
         Game game;
         game.start();
-        const QList<QLabel*> captions{game.form1.Label1, game.form1.Label3, game.form1.Label5,
-                                      game.form2.Label1, game.form2.Label2};
+        const QList<QLabel*> captions{game.c1.Label1, game.c1.Label3, game.c1.Label5,
+                                      game.c2.Label1, game.c2.Label2};
         int narrowedCount = 0;
         for (QLabel* caption : captions) {
             // A translation's caption may fit its box as it stands.
@@ -274,7 +273,7 @@ private slots:
         const QString fed = QCoreApplication::translate("TForm1", "Fed");
         for (QPushButton* button : buttons) {
             QStringList captions{button->text()};
-            if (button == game.form1.Button2)
+            if (button == game.c1.Button2)
                 captions << fed;
             const QString was = button->text();
             for (const QString& caption : captions) {

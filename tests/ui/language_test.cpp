@@ -43,7 +43,7 @@ private slots:
         QVERIFY2(QLocale::system().uiLanguages().value(0).startsWith("de"), "run with LANGUAGE=de");
         Game game;
         game.start();
-        QCOMPARE(game.form1.Button2->text(), "Füttern");
+        QCOMPARE(game.c1.Button2->text(), "Füttern");
         QCOMPARE(game.form1.windowTitle(), "Corvale – Mr. Nobody");
         QLineEdit edit;
         std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());

@@ -295,18 +295,18 @@ private slots:
         };
         const QColor desktop;
         const Case cases[] = {
-            {"Form1 label", one, inner(f1.Label1->geometry()), ui::kBlue},
-            {"Form1 wrapped label", one, inner(f1.Label4->geometry()), ui::kBlue},
-            {"Form1 header row", one, inner(headerRect(f1, *f1.Grid, 1)), ui::kAqua},
-            {"Form1 header column", one, inner(cellRect(f1, *f1.Grid, 0, 2)), ui::kAqua},
-            {"Form1 cell", one, inner(cellRect(f1, *f1.Grid, 1, 2)), desktop},
-            {"Form1 field", one, inner(f1.Moneybox->geometry()), desktop},
-            {"Feed button", one, inner(f1.Button2->geometry()), desktop},
-            {"Form2 heading", two, inner(f2.Label1->geometry()), ui::kBlue},
-            {"Form2 small label", two, inner(f2.Label2->geometry()), ui::kBlue},
-            {"Form2 header row", two, inner(headerRect(f2, *f2.Grid2, 5)), ui::kAqua},
-            {"Form2 price cell", two, inner(cellRect(f2, *f2.Grid2, 4, 1)), desktop},
-            {"trade button", two, inner(f2.trade[9]->geometry()), desktop},
+            {"Form1 label", one, inner(game.c1.Label1->geometry()), ui::kBlue},
+            {"Form1 wrapped label", one, inner(game.c1.Label4->geometry()), ui::kBlue},
+            {"Form1 header row", one, inner(headerRect(f1, *game.c1.Grid, 1)), ui::kAqua},
+            {"Form1 header column", one, inner(cellRect(f1, *game.c1.Grid, 0, 2)), ui::kAqua},
+            {"Form1 cell", one, inner(cellRect(f1, *game.c1.Grid, 1, 2)), desktop},
+            {"Form1 field", one, inner(game.c1.Moneybox->geometry()), desktop},
+            {"Feed button", one, inner(game.c1.Button2->geometry()), desktop},
+            {"Form2 heading", two, inner(game.c2.Label1->geometry()), ui::kBlue},
+            {"Form2 small label", two, inner(game.c2.Label2->geometry()), ui::kBlue},
+            {"Form2 header row", two, inner(headerRect(f2, *game.c2.Grid2, 5)), ui::kAqua},
+            {"Form2 price cell", two, inner(cellRect(f2, *game.c2.Grid2, 4, 1)), desktop},
+            {"trade button", two, inner(game.c2.trade[9]->geometry()), desktop},
         };
         for (const Case& c : cases) {
             const Patch patch = measure(c.image, c.rect);
@@ -348,10 +348,10 @@ private slots:
             bool below;
         };
         const Line lines[] = {
-            {"Form1, right of a cell", one, cellRect(f1, *f1.Grid, 2, 3), false},
-            {"Form1, below a cell", one, cellRect(f1, *f1.Grid, 2, 3), true},
-            {"Form2, right of a cell", two, cellRect(f2, *f2.Grid2, 3, 2), false},
-            {"Form2, below a cell", two, cellRect(f2, *f2.Grid2, 3, 2), true},
+            {"Form1, right of a cell", one, cellRect(f1, *game.c1.Grid, 2, 3), false},
+            {"Form1, below a cell", one, cellRect(f1, *game.c1.Grid, 2, 3), true},
+            {"Form2, right of a cell", two, cellRect(f2, *game.c2.Grid2, 3, 2), false},
+            {"Form2, below a cell", two, cellRect(f2, *game.c2.Grid2, 3, 2), true},
         };
         QStringList faint;
         for (const Line& line : lines) {
@@ -360,9 +360,9 @@ private slots:
             if (c < 3)
                 faint << QString("grid line %1: %2:1").arg(line.what).arg(c, 0, 'f', 2);
         }
-        const Glyph glyph = glyphOf(*f1.BitBtn1);
+        const Glyph glyph = glyphOf(*game.c1.BitBtn1);
         qInfo("close glyph: %d pixels at 3:1, at most %.2f:1", glyph.standing, glyph.most);
-        if (glyph.standing < f1.BitBtn1->iconSize().width())
+        if (glyph.standing < game.c1.BitBtn1->iconSize().width())
             faint << QString("close glyph: %1 pixels at 3:1, at most %2:1")
                          .arg(glyph.standing)
                          .arg(glyph.most, 0, 'f', 2);
@@ -387,14 +387,14 @@ private slots:
         game.openTrade();
         ui::TForm1& f1 = game.form1;
         ui::TForm2& f2 = game.form2;
-        QList<QWidget*> tradeOrder{f2.Button1, f2.Grid2};
-        for (QPushButton* button : f2.trade)
+        QList<QWidget*> tradeOrder{game.c2.Button1, game.c2.Grid2};
+        for (QPushButton* button : game.c2.trade)
             tradeOrder << button;
-        tradeOrder << f2.Moneybox;
+        tradeOrder << game.c2.Moneybox;
         const QList<QPair<QWidget*, QList<QWidget*>>> windows{
             {&f1,
-             {f1.Moneybox, f1.Grid, f1.BitBtn1, f1.Weekbox, f1.Button1, f1.Foodbox, f1.FoodCostbox,
-              f1.Button2}},
+             {game.c1.Moneybox, game.c1.Grid, game.c1.BitBtn1, game.c1.Weekbox, game.c1.Button1,
+              game.c1.Foodbox, game.c1.FoodCostbox, game.c1.Button2}},
             {&f2, tradeOrder}};
         for (const auto& [window, order] : windows) {
             window->activateWindow();
@@ -453,7 +453,7 @@ private slots:
         game.start();
         game.form1.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game.form1));
-        QWidget& control = *game.form1.Button2;
+        QWidget& control = *game.c1.Button2;
         control.setFocus(Qt::TabFocusReason);
         auto* ring = game.form1.findChild<QFocusFrame*>();
         QVERIFY(ring && ring->isVisible());
@@ -518,7 +518,7 @@ private slots:
                 QVERIFY2(
                     window->windowIcon().availableSizes().contains(QSize(size, size)),
                     qPrintable(QStringLiteral("%1 at %2 px").arg(window->objectName()).arg(size)));
-        game.click(game.form2.Button1);
+        game.click(game.c2.Button1);
         QMessageBox box;
         QCOMPARE(box.windowIcon().availableSizes(), small.availableSizes());
         // A box the game puts up over its main window, which it belongs to,

@@ -11,9 +11,11 @@
 #include "form2.h"
 #include "language.h"
 #include "qtdialogs.h"
+#include "shop.h"
 #include "stringgrid.h"
 #include "test_main.h"
 #include "ttimer.h"
+#include "windowcontrols.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -178,11 +180,13 @@ private slots:
     {
         Player player;
         ui::QtDialogs dialogs;
-        ui::TForm1 form1(dialogs);
-        ui::TForm2 form2(form1, dialogs);
-        form1.setTradeWindow(form2);
-        form1.Timer1->setInterval(3600 * 1000);
-        GameState& state = form1.state;
+        ui::Shop shop(dialogs);
+        ui::TForm1 form1(shop);
+        ui::TForm2 form2(shop);
+        const testing::MainControls c1(form1);
+        const testing::TradeControls c2(form2);
+        shop.clock().setInterval(3600 * 1000);
+        GameState& state = shop.testState();
         QStringList windows;
         const auto look = [&] {
             collect(form1, windows);
@@ -200,24 +204,24 @@ private slots:
         form1.show();
         look();
         // Fed, then a week: the button reads Feed again.
-        QTest::mouseClick(form1.Button2, Qt::LeftButton);
+        QTest::mouseClick(c1.Button2, Qt::LeftButton);
         look();
-        QMetaObject::invokeMethod(form1.Timer1, "timeout");
+        QMetaObject::invokeMethod(&shop.clock(), "timeout");
         // An unfed week: the starvation message.
-        QMetaObject::invokeMethod(form1.Timer1, "timeout");
+        QMetaObject::invokeMethod(&shop.clock(), "timeout");
         // Food that cannot be paid for.
         state.money = 0;
         state.count(FishKind::Gold, AgeClass::Adult) = 4;
-        form1.FoodCost();
-        QTest::mouseClick(form1.Button2, Qt::LeftButton);
+        shop.FoodCost();
+        QTest::mouseClick(c1.Button2, Qt::LeftButton);
 
         // The trade window, and each kind of answer its buttons can get.
         state.money = 100;
-        QTest::mouseClick(form1.Button1, Qt::LeftButton);
+        QTest::mouseClick(c1.Button1, Qt::LeftButton);
         look();
         const auto trade = [&](int button, std::initializer_list<Player::Answer> answers) {
             player.answers.insert(player.answers.end(), answers);
-            QTest::mouseClick(form2.trade[button], Qt::LeftButton);
+            QTest::mouseClick(c2.trade[button], Qt::LeftButton);
         };
         trade(0, {{"2"}, {}});                   // bought, Yes
         trade(5, {{"1"}, {{}, Qt::Key_Escape}}); // a sale declined
@@ -230,7 +234,7 @@ private slots:
         state.money = 1e12;
         trade(4, {{"1"}}); // no room
         look();
-        QTest::mouseClick(form2.Button1, Qt::LeftButton);
+        QTest::mouseClick(c2.Button1, Qt::LeftButton);
         look();
 
         QVERIFY(player.answers.empty());

@@ -76,25 +76,25 @@ private slots:
         QCOMPARE(game.dialogs.transcript, kIntro);
         QCOMPARE(game.form1.windowTitle(), caption);
         QVERIFY(game.clockRuns());
-        QCOMPARE(column(*game.form1.Grid, 0),
+        QCOMPARE(column(*game.c1.Grid, 0),
                  (QStringList{"Fish", "Gold", "Rainbow", "Cat", "Fantail", "Angel"}));
-        QCOMPARE(column(*game.form1.Grid, 1), (QStringList{"Baby Fish", "5", "0", "0", "0", "0"}));
-        QCOMPARE(column(*game.form1.Grid, 3), (QStringList{"Adult Fish", "0", "0", "0", "0", "0"}));
-        QCOMPARE(game.form1.Grid->colWidth(2), 90);
-        QCOMPARE(game.form1.Moneybox->text(), "100");
-        QCOMPARE(game.form1.Weekbox->text(), "1");
-        QCOMPARE(game.form1.Foodbox->text(), "2.5");
-        QCOMPARE(game.form1.FoodCostbox->text(), "0.125");
-        QCOMPARE(game.form1.Button2->text(), "Feed");
+        QCOMPARE(column(*game.c1.Grid, 1), (QStringList{"Baby Fish", "5", "0", "0", "0", "0"}));
+        QCOMPARE(column(*game.c1.Grid, 3), (QStringList{"Adult Fish", "0", "0", "0", "0", "0"}));
+        QCOMPARE(game.c1.Grid->colWidth(2), 90);
+        QCOMPARE(game.c1.Moneybox->text(), "100");
+        QCOMPARE(game.c1.Weekbox->text(), "1");
+        QCOMPARE(game.c1.Foodbox->text(), "2.5");
+        QCOMPARE(game.c1.FoodCostbox->text(), "0.125");
+        QCOMPARE(game.c1.Button2->text(), "Feed");
     }
 
     // A week is five seconds of the real clock.
     void weekClockIsFiveSeconds()
     {
         FakeDialogs dialogs;
-        ui::TForm1 form1(dialogs);
-        QCOMPARE(form1.Timer1->clock().interval(), 5000);
-        QVERIFY(form1.Timer1->Enabled());
+        ui::Shop shop(dialogs);
+        QCOMPARE(shop.clock().clock().interval(), 5000);
+        QVERIFY(shop.clock().Enabled());
     }
 
     // Both captions carry the name exactly as typed, even where it holds the
@@ -141,19 +141,19 @@ private slots:
         bool stopped = false;
         game.dialogs.whileOpen = [&] {
             stopped = !game.clockRuns();
-            duringMessage = {game.form1.Weekbox->text(), game.form1.Button2->text(),
-                             game.mainCell(1, 1), game.form1.Foodbox->text()};
+            duringMessage = {game.c1.Weekbox->text(), game.c1.Button2->text(), game.mainCell(1, 1),
+                             game.c1.Foodbox->text()};
         };
         game.tick();
         QVERIFY(stopped);
         QCOMPARE(duringMessage, (QStringList{"2", "Feed", "5", "2.5"}));
         QVERIFY(game.clockRuns());
         QCOMPARE(game.mainCell(1, 1), "0");
-        QCOMPARE(game.form1.Foodbox->text(), "0");
-        QCOMPARE(game.form1.FoodCostbox->text(), "0");
+        QCOMPARE(game.c1.Foodbox->text(), "0");
+        QCOMPARE(game.c1.FoodCostbox->text(), "0");
         game.tick();
         QCOMPARE(game.dialogs.messages(), (std::vector<std::string>{kStarvedText, kStarvedText}));
-        QCOMPARE(game.form1.Weekbox->text(), "3");
+        QCOMPARE(game.c1.Weekbox->text(), "3");
     }
 
     // Feed (here from the keyboard) pays at once and marks the button; the
@@ -162,20 +162,20 @@ private slots:
     {
         Game game;
         game.start();
-        game.form1.Button2->setFocus();
-        QTest::keyClick(game.form1.Button2, Qt::Key_Return);
-        QCOMPARE(game.form1.Button2->text(), "Fed");
-        QCOMPARE(game.form1.Moneybox->text(), "99.875");
-        game.click(game.form1.Button2); // paid already: nothing more
-        QCOMPARE(game.form1.Moneybox->text(), "99.875");
+        game.c1.Button2->setFocus();
+        QTest::keyClick(game.c1.Button2, Qt::Key_Return);
+        QCOMPARE(game.c1.Button2->text(), "Fed");
+        QCOMPARE(game.c1.Moneybox->text(), "99.875");
+        game.click(game.c1.Button2); // paid already: nothing more
+        QCOMPARE(game.c1.Moneybox->text(), "99.875");
         game.tick();
         QVERIFY(game.dialogs.transcript.empty());
-        QCOMPARE(game.form1.Button2->text(), "Feed");
-        QCOMPARE(game.form1.Weekbox->text(), "2");
+        QCOMPARE(game.c1.Button2->text(), "Feed");
+        QCOMPARE(game.c1.Weekbox->text(), "2");
         QCOMPARE(game.mainCell(1, 1), "0");
         QCOMPARE(game.mainCell(2, 1), "5");
-        QCOMPARE(game.form1.Foodbox->text(), "5");
-        QCOMPARE(game.form1.FoodCostbox->text(), "0.25");
+        QCOMPARE(game.c1.Foodbox->text(), "5");
+        QCOMPARE(game.c1.FoodCostbox->text(), "0.25");
     }
 
     // Fed every week, the goldfish the shop starts with grow up and breed,
@@ -190,11 +190,11 @@ private slots:
                                           {"5", "2", "2", "5"},
                                           {"6", "2", "2", "7"}};
         for (const QStringList& expected : goldByWeek) {
-            game.click(game.form1.Button2);
-            QCOMPARE(game.form1.Button2->text(), "Fed");
+            game.click(game.c1.Button2);
+            QCOMPARE(game.c1.Button2->text(), "Fed");
             game.tick();
-            QCOMPARE((QStringList{game.form1.Weekbox->text(), game.mainCell(1, 1),
-                                  game.mainCell(2, 1), game.mainCell(3, 1)}),
+            QCOMPARE((QStringList{game.c1.Weekbox->text(), game.mainCell(1, 1), game.mainCell(2, 1),
+                                  game.mainCell(3, 1)}),
                      expected);
         }
         QVERIFY(game.dialogs.transcript.empty());
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(stoppedWhileOpen);
         QVERIFY(game.clockRuns());
         QVERIFY2(game.clockLeft() > before, "the week went on where the trade window stopped it");
-        QCOMPARE(game.form1.Button2->text(), "Feed");
+        QCOMPARE(game.c1.Button2->text(), "Feed");
     }
 
     // A trade refills the trade window only; Back brings the main window and
@@ -228,11 +228,11 @@ private slots:
         game.start();
         game.openTrade();
         QCOMPARE(game.form2.windowTitle(), "Corvale- Mr. Nobody");
-        QCOMPARE(column(*game.form2.Grid2, 4),
+        QCOMPARE(column(*game.c2.Grid2, 4),
                  (QStringList{"Price", "1.20", "1.50", "2.50", "2.25", "4.50"}));
-        QCOMPARE(column(*game.form2.Grid2, 5),
+        QCOMPARE(column(*game.c2.Grid2, 5),
                  (QStringList{"No. To Breed", "2", "4", "6", "8", "10"}));
-        QCOMPARE(game.form2.Moneybox->text(), "100");
+        QCOMPARE(game.c2.Moneybox->text(), "100");
 
         game.dialogs.inputs = {"2"};
         game.dialogs.confirms = {mrYes};
@@ -242,19 +242,19 @@ private slots:
                      "input: Buy Fish | Buy How Many Gold Fish | 0",
                      "confirm: Buy 2 Goldfish this will cost £2.4 Are you sure?"}));
         QCOMPARE(game.tradeCell(3, 1), "2");
-        QCOMPARE(game.form2.Moneybox->text(), "97.6");
+        QCOMPARE(game.c2.Moneybox->text(), "97.6");
         QCOMPARE(game.mainCell(3, 1), "0");
-        QCOMPARE(game.form1.Moneybox->text(), "100");
-        QCOMPARE(game.form1.Foodbox->text(), "2.5");
+        QCOMPARE(game.c1.Moneybox->text(), "100");
+        QCOMPARE(game.c1.Foodbox->text(), "2.5");
         QVERIFY(!game.clockRuns());
 
-        game.click(game.form2.Button1);
+        game.click(game.c2.Button1);
         QVERIFY(!game.form2.isVisible());
         QVERIFY(game.clockRuns());
         QCOMPARE(game.mainCell(3, 1), "2");
-        QCOMPARE(game.form1.Moneybox->text(), "97.6");
-        QCOMPARE(game.form1.Foodbox->text(), "7.5");
-        QCOMPARE(game.form1.FoodCostbox->text(), "0.375");
+        QCOMPARE(game.c1.Moneybox->text(), "97.6");
+        QCOMPARE(game.c1.Foodbox->text(), "7.5");
+        QCOMPARE(game.c1.FoodCostbox->text(), "0.375");
     }
 
     // Each trade button runs its own action on its own kind; a refused or
@@ -289,7 +289,7 @@ private slots:
         Game game;
         game.start();
         for (FishKind kind : kAllKinds)
-            game.form1.state.count(kind, AgeClass::Adult) = 10;
+            game.shop.testState().count(kind, AgeClass::Adult) = 10;
         game.openTrade();
         QPushButton* trade = game.tradeButton(button.toLatin1());
         QCOMPARE(trade->text(), caption);
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(!game.form2.isVisible());
         QVERIFY(game.form1.isVisible());
         QVERIFY(!game.clockRuns());
-        QCOMPARE(game.form1.Moneybox->text(), "100");
+        QCOMPARE(game.c1.Moneybox->text(), "100");
         QCOMPARE(game.mainCell(3, 1), "0");
     }
 
@@ -338,7 +338,7 @@ private slots:
         game.dialogs.transcript.clear();
         game.tick();
         QCOMPARE(game.dialogs.messages(), std::vector<std::string>{kStarvedText});
-        QCOMPARE(game.form1.Weekbox->text(), "2");
+        QCOMPARE(game.c1.Weekbox->text(), "2");
         QCOMPARE(game.mainCell(1, 1), "0");
         QCOMPARE(game.tradeCell(1, 1), "5");
         QVERIFY(game.form2.isVisible());
@@ -350,9 +350,9 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        game.click(game.form1.Button2);
-        QCOMPARE(game.form1.Moneybox->text(), "99.875");
-        QCOMPARE(game.form2.Moneybox->text(), "100");
+        game.click(game.c1.Button2);
+        QCOMPARE(game.c1.Moneybox->text(), "99.875");
+        QCOMPARE(game.c2.Moneybox->text(), "100");
         QVERIFY(!game.clockRuns());
     }
 
@@ -364,9 +364,9 @@ private slots:
         game.start();
         game.openTrade();
         game.form2.windowHandle()->close();
-        game.form1.state.playerName = "Bob";
-        game.form1.state.count(FishKind::Angel, AgeClass::Young) = 7;
-        game.form2.Grid2->setCell(4, 1, "stale");
+        game.shop.testState().playerName = "Bob";
+        game.shop.testState().count(FishKind::Angel, AgeClass::Young) = 7;
+        game.c2.Grid2->setCell(4, 1, "stale");
         game.openTrade();
         QCOMPARE(game.form2.windowTitle(), "Corvale- Bob");
         QCOMPARE(game.tradeCell(2, 5), "7");
@@ -413,7 +413,7 @@ private slots:
         QVERIFY(game.clockRuns());
         game.letTimePass();
         const int before = game.clockLeft();
-        game.click(game.form2.Button1);
+        game.click(game.c2.Button1);
         QVERIFY(game.clockRuns());
         QVERIFY2(game.clockLeft() <= before, "Back restarted the week");
     }
@@ -424,11 +424,11 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        game.form1.state.money = 50;
-        game.form1.state.count(FishKind::Gold, AgeClass::Adult) = 3;
-        game.form1.state.playerName = "Bob";
+        game.shop.testState().money = 50;
+        game.shop.testState().count(FishKind::Gold, AgeClass::Adult) = 3;
+        game.shop.testState().playerName = "Bob";
         game.openTrade();
-        QCOMPARE(game.form2.Moneybox->text(), "50");
+        QCOMPARE(game.c2.Moneybox->text(), "50");
         QCOMPARE(game.tradeCell(3, 1), "0");
         QCOMPARE(game.form2.windowTitle(), "Corvale- Mr. Nobody");
         QVERIFY(!game.clockRuns());
@@ -456,7 +456,7 @@ private slots:
         QCOMPARE(title, ui::appTitle());
         QCOMPARE(text, "' 1x' is not a valid integer value.");
         QCOMPARE(icon, int(QMessageBox::Critical));
-        QCOMPARE(game.form1.state.money, 100.0);
+        QCOMPARE(game.shop.testState().money, 100.0);
 
         game.dialogs.inputs = {"1"};
         game.dialogs.confirms = {mrYes};
@@ -541,7 +541,7 @@ private slots:
         Game game;
         game.start();
         QAccessibleTableInterface* table =
-            QAccessible::queryAccessibleInterface(game.form1.Grid)->tableInterface();
+            QAccessible::queryAccessibleInterface(game.c1.Grid)->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), "Gold");
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), "5");
@@ -617,7 +617,7 @@ private slots:
     {
         Game game;
         game.start();
-        ui::StringGrid& grid = *game.form1.Grid;
+        ui::StringGrid& grid = *game.c1.Grid;
         grid.setFocus();
         grid.setCurrentCell(0, 1);
         QTest::keyClick(&grid, Qt::Key_Left);
@@ -631,7 +631,7 @@ private slots:
         QCOMPARE(grid.currentColumn(), 3);
         QCOMPARE(grid.currentRow(), 2);
         QCOMPARE(grid.horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
-        QCOMPARE(game.form2.Grid2->horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
+        QCOMPARE(game.c2.Grid2->horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
         grid.setCurrentCell(0, 1);
         QTest::keyClick(&grid, Qt::Key_Right);
         QTest::keyClick(&grid, Qt::Key_Down);
@@ -649,7 +649,7 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        QTimer::singleShot(0, &game.form1, [&] { game.click(game.form1.BitBtn1); });
+        QTimer::singleShot(0, &game.form1, [&] { game.click(game.c1.BitBtn1); });
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!game.form1.isVisible());

@@ -422,7 +422,7 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        ui::StringGrid& grid = window == "Form1" ? *game.form1.Grid : *game.form2.Grid2;
+        ui::StringGrid& grid = window == "Form1" ? *game.c1.Grid : *game.c2.Grid2;
         int right = 0;
         for (int c = 0; c < widths.size(); ++c) {
             for (int r = 0; r < grid.rowCount(); ++r) {
@@ -464,7 +464,7 @@ private slots:
         ui::TForm1& form = game.form1;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        ui::StringGrid& grid = *form.Grid;
+        ui::StringGrid& grid = *game.c1.Grid;
         QHeaderView& header = *grid.horizontalHeader();
         const int pitch = header.height();
         const int width = grid.colWidth(0);
@@ -523,13 +523,13 @@ private slots:
         Game game;
         game.start();
         game.openTrade();
-        ui::StringGrid& grid = *game.form2.Grid2;
+        ui::StringGrid& grid = *game.c2.Grid2;
         for (FishKind kind : kAllKinds) {
             const int r = static_cast<int>(kind);
             const QRect cells =
                 grid.visualItemRect(grid.item(r, 0)).united(grid.visualItemRect(grid.item(r, 5)));
             const QRect row(grid.viewport()->mapTo(&game.form2, cells.topLeft()), cells.size());
-            for (QPushButton* button : {game.form2.trade[r], game.form2.trade[r + 5]}) {
+            for (QPushButton* button : {game.c2.trade[r], game.c2.trade[r + 5]}) {
                 const QRect rect = button->geometry();
                 const QString what = QString("%1 %2 beside row %3..%4")
                                          .arg(button->objectName())
