@@ -60,7 +60,7 @@ stage() {
     echo "fresh-check: stage '$name' FAILED (status $status) after ${took} s" >&2
     return 1
   fi
-  echo "fresh-check: stage '$name' passed in ${took} s; it installed $(wc -w <<<"$added") packages: $added"
+  echo "fresh-check: stage '$name' passed in ${took} s; it installed $(wc -w <<<"$added") packages"
 }
 
 start=$(date +%s)
@@ -68,7 +68,7 @@ mmdebstrap --quiet --variant=minbase bookworm "$root" "${sources[@]}" >"$log" 2>
   || { cat "$log" >&2; echo "fresh-check: mmdebstrap failed" >&2; exit 1; }
 base=$(packages)
 echo "fresh-check: stage 'root' made a minbase Debian 12 root in $(($(date +%s) - start)) s with" \
-  "$(wc -l <<<"$base") packages: $(tr '\n' ' ' <<<"$base")"
+  "$(wc -l <<<"$base") packages"
 
 # The root is thrown away after the run: dpkg need not sync every file it
 # unpacks, nor man-db index the manual pages after every install.
