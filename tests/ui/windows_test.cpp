@@ -592,7 +592,7 @@ private slots:
     {
         Game game;
         game.start();
-        for (const ui::StringGrid* grid : {game.form1.Grid, game.form2.Grid2}) {
+        for (const ui::StringGrid* grid : {game.c1.Grid, game.c2.Grid2}) {
             const QHeaderView& ours = *grid->horizontalHeader();
             QTableWidget stock(1, grid->columnCount());
             stock.setFont(ours.font());
