@@ -28,8 +28,12 @@ case $target in
     # One libFuzzer job a worker, each its share of the runs; the jobs share the
     # corpus directory and write their logs (fuzz-N.log) where they are started.
     # A smaller quarantine and no fill of fresh blocks: a use after free is still
-    # caught among the last 16 MB freed, and the runs go a third faster.
-    export ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=16:max_malloc_fill_size=0
+    # caught among the last 16 MB freed, and the runs go a third faster. Five
+    # frames of each block's allocation kept, not thirty: every fault is still
+    # caught, its report names where the block came from, a crash saved in
+    # build-fuzz/crashes/ replays with the whole stack, and the runs go an
+    # eighth faster again.
+    export ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=5
     logs=$(mktemp -d)
     trap 'rm -rf "$logs"' EXIT
     start=$(date +%s%N)
