@@ -11,7 +11,11 @@ a reply (an atom, a property, a geometry, the focus, an XSync) and none of it
 can go on until they are answered. Each wakes both processes, and costs a
 context switch or more whatever the instructions. Requests sent together
 before the first of their replies comes back are one round trip. Like the
-instruction counts, these do not move with the machine's load.
+instruction counts, these do not move with the machine's load; what adds one
+to a week, in the floor as in the game, is the order in which a box's first
+paint and its taking the keyboard come: drawn once, or its button drawn again
+with the focus on it. So a program's count is its leanest week: one more
+wait for every box moves that too, and such a race never lowers it.
 
 The weeks run as in bench/measure.py: nobody feeds, every message is
 dismissed with Enter as soon as it is on screen, and the pointer rests in the
@@ -19,13 +23,14 @@ screen's corner, clear of both programs' windows. Only what each program says
 from just after its main window's first paint to the last week's message gone
 is counted, on all its connections.
 
-With --bound, exits 3 when the game makes more than that many round trips a week.
+With --bound, exits 3 when the game's leanest week makes more round trips than that.
 """
 import argparse
 import collections
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -58,21 +63,22 @@ def parse(lines):
 class Talk:
     """What one program said in the part of the trace counted."""
 
-    def __init__(self):
+    def __init__(self, weeks):
         self.requests = 0
         self.round_trips = 0
+        self.weekly = [0] * weeks             # round trips ended in each week
         self.names = collections.Counter()    # requests by name
         self.waited = collections.Counter()   # requests answered with a reply, by name
 
 
-def count(lines):
-    """A Talk of xtrace's lines, in the order it saw them."""
-    talk = Talk()
+def count(weeks):
+    """A Talk of xtrace's lines, in the order it saw them, a list of lines for each week."""
+    talk = Talk(len(weeks))
     asked = {}         # (connection, sequence) of a request not answered yet -> its name
     outstanding = collections.Counter()   # answers a connection still waits for
-    parsed = parse(lines)
-    answered = {(conn, seq) for conn, seq, name in parsed if name is None}
-    for conn, seq, name in parsed:
+    parsed = [(week, *said) for week, lines in enumerate(weeks) for said in parse(lines)]
+    answered = {(conn, seq) for _, conn, seq, name in parsed if name is None}
+    for week, conn, seq, name in parsed:
         if name is not None:
             talk.requests += 1
             talk.names[name] += 1
@@ -84,6 +90,7 @@ def count(lines):
             outstanding[conn] -= 1
             if outstanding[conn] == 0:
                 talk.round_trips += 1
+                talk.weekly[week] += 1
     return talk
 
 
@@ -162,25 +169,28 @@ def weeks_talk(session, screen, argv, weeks, folder, name, log, pointer):
             prog.start()
             main, _ = prog.answer_dialogue()
             time.sleep(SETTLE_S)
-            begin = tap.offset()
+            # Where each week begins and ends, the program idle: a week holds
+            # one message, from its making to what its going uncovered drawn
+            # again and the clock restarted.
+            marks = [tap.offset()]
             for _ in range(weeks):
                 got = prog.s.wait("map", prog.proc.pid, 2 * WEEK_NS / 1e9)
                 if not got:
                     raise Failed(f"{name}: no weekly message within two weeks")
                 prog.dismiss(got[0], settle=0)
-            # Until the message's unmap has been handled and the clock restarted.
-            time.sleep(SETTLE_S)
-            end = tap.offset()
+                time.sleep(SETTLE_S)
+                marks.append(tap.offset())
         finally:
             prog.stop(main)
     with open(whole, "rb") as f:
-        f.seek(begin)
-        part = f.read(end - begin).decode("utf-8", "replace")
-    weekly = os.path.join(folder, f"{name}.weeks.txt")
-    with open(weekly, "w") as f:
-        f.write(part)
+        f.seek(marks[0])
+        text = f.read(marks[-1] - marks[0])
     os.remove(whole)
-    return count(part.splitlines())
+    with open(os.path.join(folder, f"{name}.weeks.txt"), "wb") as f:
+        f.write(text)
+    parts = [text[a - marks[0]:b - marks[0]].decode("utf-8", "replace").splitlines()
+             for a, b in zip(marks, marks[1:])]
+    return count(parts)
 
 
 def main():
@@ -193,7 +203,7 @@ def main():
     ap.add_argument("--top", type=int, default=0,
                     help="print the requests each side makes most, and those it waits for")
     ap.add_argument("--bound", type=float,
-                    help="fail (exit 3) when the game makes more round trips a week than this")
+                    help="fail (exit 3) when the game's leanest week makes more round trips than this")
     ap.add_argument("--pointer-middle", action="store_true",
                     help="leave the pointer in the middle of the screen, where the X server puts it")
     ap.add_argument("--log", help="where the programs' own output goes (default: discarded)")
@@ -222,21 +232,22 @@ def main():
         return 1
     g, f = talks["game"], talks["floor"]
     n = args.weeks
+    within = args.bound is None or min(g.weekly) <= args.bound
     verdict = ""
     if args.bound is not None:
-        verdict = f", bound {args.bound:g}: " + ("within" if g.round_trips / n <= args.bound
-                                                  else "ABOVE")
-    print(f"X per week, {n} weeks: game {g.requests / n:.1f} requests, {g.round_trips / n:.2f} "
-          f"round trips; weekly floor {f.requests / n:.1f} requests, {f.round_trips / n:.2f} "
-          f"round trips{verdict}")
+        verdict = f", bound {args.bound:g}: " + ("within" if within else "ABOVE")
+    print(f"X round trips a week, the leanest of {n}: game {min(g.weekly)}, weekly floor "
+          f"{min(f.weekly)}, game/floor {min(g.weekly) / max(min(f.weekly), 1):.2f}{verdict}")
     for name, talk in talks.items():
+        print(f"  {name}: each week {' '.join(map(str, talk.weekly))} "
+              f"(mean {statistics.mean(talk.weekly):.2f}); {talk.requests / n:.1f} requests a week")
         if args.top:
             sent = ", ".join(f"{k} {v / n:g}" for k, v in talk.names.most_common(args.top))
             waited = ", ".join(f"{k} {v / n:g}" for k, v in talk.waited.most_common(args.top))
             print(f"  {name}, requests a week: {sent}")
             print(f"  {name}, answered a week: {waited or 'none'}")
         print(f"  {name}: {os.path.join(folder, name + '.weeks.txt')}")
-    return 0 if args.bound is None or g.round_trips / n <= args.bound else 3
+    return 0 if within else 3
 
 
 if __name__ == "__main__":

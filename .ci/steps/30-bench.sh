@@ -25,7 +25,7 @@ timeout 600 "$top/bench/profile_start.py" --build "$build" --keep "$dumps" --top
   status=1
 timeout 900 "$top/bench/profile_week.py" --build "$build" --weeks 4 --keep "$dumps" --top 5 \
   --bound 1.25 || status=1
-timeout 300 "$top/bench/round_trips.py" --build "$build" --weeks 4 --keep "$dumps" --top 8 \
+timeout 300 "$top/bench/round_trips.py" --build "$build" --weeks 8 --keep "$dumps" --top 8 \
   --bound 16.5 || status=1
 timeout 600 "$top/bench/measure.py" --build "$build" --runs 2 --weeks 2 || status=1
 exit "$status"
