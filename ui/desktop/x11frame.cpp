@@ -264,7 +264,7 @@ std::optional<QMargins> framesOf(const Kind& kind, xcb_connection_t* game, xcb_w
 xcb_window_t rootOf(xcb_connection_t* c, QWindow& window)
 {
     static std::map<const QScreen*, std::pair<QPointer<QScreen>, xcb_window_t>> known;
-    const QScreen* screen = window.screen();
+    QScreen* screen = window.screen();
     if (const auto found = known.find(screen); found != known.end() && found->second.first)
         return found->second.second;
     const auto id = static_cast<xcb_window_t>(window.winId());
@@ -272,7 +272,7 @@ xcb_window_t rootOf(xcb_connection_t* c, QWindow& window)
     if (!reply)
         return XCB_WINDOW_NONE;
     if (screen)
-        known[screen] = {const_cast<QScreen*>(screen), reply->root};
+        known[screen] = {screen, reply->root};
     return reply->root;
 }
 
