@@ -35,6 +35,11 @@ WEEK_NS = 5_000_000_000
 BUY_SELL_AT = (240 + 129 // 2, 296 + 57 // 2)
 # Long enough for the main window's first paint after its map, well short of a week.
 SETTLE_S = 0.3
+# Where the pointer rests through the weeks: the screen's corner, clear of
+# both programs' windows and boxes. Left in the middle, it lay inside the
+# game's box (centred on the screen) and just outside the floor's, and the
+# game alone paid for the pointer entering the box and the window again.
+POINTER_REST = (0, 0)
 
 
 def proc_cpu(pid):
@@ -182,12 +187,14 @@ def week_run(screen, argv, env, log, weeks):
     A week is the time from the previous box's unmap (for the first, the name
     prompt's) to the next box's map. CPU and context switches are counted from
     just after the main window's first paint to the last box's unmap, so they
-    hold the weeks and their boxes and nothing of the start-up.
+    hold the weeks and their boxes and nothing of the start-up. The pointer
+    rests at POINTER_REST.
     """
     prog = Program(screen, argv, STARTUP_DIALOGS, env, log)
     main = None
     errors = []
     try:
+        screen.pointer_to(*POINTER_REST)
         prog.start()
         main, left = prog.answer_dialogue()
         time.sleep(SETTLE_S)

@@ -500,6 +500,11 @@ class Screen:
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
 
+    def pointer_to(self, x, y):
+        """Moves the pointer to (x, y) on the screen, as the player's hand would."""
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+
     def close_box(self, win):
         """What a window manager sends when the title bar's close box is pressed."""
         msg = xevent.ClientMessage(

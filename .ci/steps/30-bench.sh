@@ -9,8 +9,12 @@
 # 1.10x, 1.15x), so that a Qt or font update does not fail it, and well below
 # what a face looked up per caption or an icon drawn per box costs. Each
 # side's costliest functions are printed, so that a failure says where to
-# look. Then a short timed run keeps bench/measure.py working; it asserts
-# nothing of the figures.
+# look. Beside the instructions, the X round trips a week makes, counted
+# through xtrace, fail above 16.5 a week: the game makes 16 (the weekly floor
+# 15 to 15.5), and one more wait for the X server for every box, an XSync
+# say, makes 17. Like the instructions, the count does not move with the
+# machine's load. Then a short timed run keeps bench/measure.py working; it
+# asserts nothing of the figures.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 "$top/tools/install-deps.sh" build test bench
@@ -26,5 +30,7 @@ timeout 600 "$top/bench/profile_whole.py" --build "$build" --keep "$dumps" --top
   status=1
 timeout 900 "$top/bench/profile_week.py" --build "$build" --weeks 4 --keep "$dumps" --top 5 \
   --bound 1.25 || status=1
+timeout 300 "$top/bench/round_trips.py" --build "$build" --weeks 8 --keep "$dumps" --top 8 \
+  --bound 16.5 || status=1
 timeout 600 "$top/bench/measure.py" --build "$build" --runs 2 --weeks 2 || status=1
 exit "$status"

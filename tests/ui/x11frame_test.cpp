@@ -63,9 +63,11 @@ public:
     ~WindowManager()
     {
         stop_ = true;
-        serving_.join();
+        if (serving_.joinable())
+            serving_.join();
         xcb_delete_property(c_, root_, check_);
-        xcb_destroy_window(c_, self_);
+        if (self_ != XCB_WINDOW_NONE)
+            xcb_destroy_window(c_, self_);
         std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
         xcb_disconnect(c_);
     }
@@ -73,6 +75,17 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     int requests() const { return requests_; }
+    // Gone as a window manager that crashed goes: its window with it, its
+    // name left on the root.
+    void crash()
+    {
+        stop_ = true;
+        if (serving_.joinable())
+            serving_.join();
+        xcb_destroy_window(c_, self_);
+        self_ = XCB_WINDOW_NONE;
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
     // The answer, given now.
     void answer(xcb_window_t window)
     {
@@ -190,6 +203,20 @@ private slots:
         WindowManager manager(true, 1);
         Made box(Qt::Dialog, screens.at(1));
         QCOMPARE(shown(box.frame()), kFrame);
+        QCOMPARE(manager.requests(), 1);
+    }
+
+    // What was read of the window manager holds only while it stays: one
+    // that comes, and one that goes without a word, are both noticed at the
+    // next window. (Kinds not asked about before.)
+    void windowManagerComingAndGoing()
+    {
+        QCOMPARE(shown(Made(Qt::Window | Qt::WindowStaysOnTopHint).frame()), QMargins());
+        WindowManager manager(true);
+        QCOMPARE(shown(Made(Qt::Window | Qt::WindowStaysOnTopHint).frame()), kFrame);
+        QCOMPARE(manager.requests(), 1);
+        manager.crash();
+        QCOMPARE(shown(Made(Qt::Dialog | Qt::WindowStaysOnTopHint).frame()), QMargins());
         QCOMPARE(manager.requests(), 1);
     }
 

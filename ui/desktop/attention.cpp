@@ -14,13 +14,32 @@ namespace corvale::ui {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
+xcb_intern_atom_cookie_t intern(xcb_connection_t* c, const char* name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    return xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return found;
+}
+
+struct States {
+    xcb_atom_t state, attention;
+};
+
+// An atom lasts as long as the server: both are interned once, together.
+const States& states(xcb_connection_t* c)
+{
+    static const States names = [c] {
+        const auto state = intern(c, "_NET_WM_STATE");
+        const auto attention = intern(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
+        return States{atom(c, state), atom(c, attention)};
+    }();
+    return names;
 }
 
 // The window manager's way (EWMH) to mark a mapped window: a request to add
@@ -32,10 +51,10 @@ void demandAttention(xcb_connection_t* c, QWindow& window)
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = static_cast<xcb_window_t>(window.winId());
-    request.type = atom(c, "_NET_WM_STATE");
+    request.type = states(c).state;
     constexpr uint32_t kAdd = 1;
     request.data.data32[0] = kAdd;
-    request.data.data32[1] = atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    request.data.data32[1] = states(c).attention;
     // The source: an application.
     request.data.data32[3] = 1;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;

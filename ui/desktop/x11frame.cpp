@@ -1,6 +1,8 @@
 #include "x11frame.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace corvale::ui {
@@ -27,65 +30,144 @@ template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)
 
 template <class Reply> Owned<Reply> own(Reply* reply) { return Owned<Reply>(reply, &std::free); }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
+xcb_get_property_cookie_t ask(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                              xcb_atom_t type)
 {
-    const auto reply = own(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return xcb_get_property(c, 0, window, name, type, 0, 1024);
 }
 
-// The 32-bit values of a property, empty when it is not set.
+// The 32-bit values of an asked property, empty when it is not set or the
+// window is gone (the error taken here, not left for Qt to report).
+std::vector<uint32_t> values(xcb_connection_t* c, xcb_get_property_cookie_t cookie, xcb_atom_t type)
+{
+    xcb_generic_error_t* error = nullptr;
+    const auto reply = own(xcb_get_property_reply(c, cookie, &error));
+    std::free(error);
+    if (!reply || reply->format != 32 || reply->type != type)
+        return {};
+    const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
 std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
                                xcb_atom_t type)
 {
-    const auto reply = own(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr));
-    if (!reply || reply->format != 32 || reply->type != type)
-        return {};
-    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+    return values(c, ask(c, window, name, type), type);
 }
 
 struct Atoms {
     xcb_atom_t check, supported, request, extents;
 };
 
+// Interned together, in one round trip, once.
 const Atoms& atoms(xcb_connection_t* c)
 {
-    static const Atoms names{atom(c, "_NET_SUPPORTING_WM_CHECK"), atom(c, "_NET_SUPPORTED"),
-                             atom(c, "_NET_REQUEST_FRAME_EXTENTS"), atom(c, "_NET_FRAME_EXTENTS")};
+    static const Atoms names = [c] {
+        const char* wanted[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                                "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+        xcb_intern_atom_cookie_t cookies[4];
+        for (int i = 0; i < 4; ++i)
+            cookies[i] =
+                xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(wanted[i])), wanted[i]);
+        xcb_atom_t found[4];
+        for (int i = 0; i < 4; ++i) {
+            const auto reply = own(xcb_intern_atom_reply(c, cookies[i], nullptr));
+            found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return Atoms{found[0], found[1], found[2], found[3]};
+    }();
     return names;
 }
 
-// A window manager that follows EWMH names a window of its own on the root,
-// which names itself back; a stale name left by one that has gone does not.
-// That window, or none.
-xcb_window_t runningWindowManager(xcb_connection_t* c, xcb_window_t root)
-{
-    const auto onRoot = property(c, root, atoms(c).check, XCB_ATOM_WINDOW);
-    if (onRoot.empty())
-        return XCB_WINDOW_NONE;
-    const auto onItself = property(c, onRoot.front(), atoms(c).check, XCB_ATOM_WINDOW);
-    return !onItself.empty() && onItself.front() == onRoot.front() ? onRoot.front()
-                                                                   : xcb_window_t(XCB_WINDOW_NONE);
-}
+// The window manager on a root, or none, and whether it tells a frame beforehand.
+struct OnRoot {
+    xcb_window_t windowManager = XCB_WINDOW_NONE;
+    bool answers = false;
+};
 
-bool answersRequests(xcb_connection_t* c, xcb_window_t root)
-{
-    for (uint32_t supported : property(c, root, atoms(c).supported, XCB_ATOM_ATOM))
-        if (supported == atoms(c).request)
-            return true;
-    return false;
-}
-
-// The window manager's answer comes as an event. Qt reads every event of its
-// own connection on a thread of its own, so the game listens on a second one,
-// kept for the rest of the run once a window manager has been asked.
+// The window manager's answer comes as an event, and so does any change of
+// window manager. Qt reads every event of its own connection on a thread of
+// its own, so the game listens on a second one, kept for the rest of the run.
 xcb_connection_t* listener()
 {
     static const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(nullptr, nullptr), &xcb_disconnect);
     return xcb_connection_has_error(connection.get()) ? nullptr : connection.get();
+}
+
+// What each root the game has read says of its window manager, kept until
+// the listener hears of a change: a property of the root that names or
+// describes the window manager, or the window manager's own window going.
+std::map<xcb_window_t, OnRoot>& watched()
+{
+    static std::map<xcb_window_t, OnRoot> roots;
+    return roots;
+}
+
+void heard(xcb_connection_t* c, const xcb_generic_event_t& event)
+{
+    auto& roots = watched();
+    const auto type = event.response_type & 0x7f;
+    if (type == XCB_PROPERTY_NOTIFY) {
+        const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (changed.atom == atoms(c).check || changed.atom == atoms(c).supported)
+            roots.erase(changed.window);
+    } else if (type == XCB_DESTROY_NOTIFY) {
+        const auto& gone = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+        std::erase_if(roots,
+                      [&](const auto& root) { return root.second.windowManager == gone.window; });
+    }
+}
+
+// Takes in, without waiting, what the listener has heard since last asked.
+// Events are only read here: between boxes they wait in the socket, and the
+// game is not woken for a window manager's every change of its own lists.
+void catchUp(xcb_connection_t* c)
+{
+    while (const auto event = own(xcb_poll_for_event(c)))
+        heard(c, *event);
+}
+
+// A window manager that follows EWMH names a window of its own on the root,
+// which names itself back; a stale name left by one that has gone does not.
+// The listener asks to hear of changes before it reads, so none after the
+// reading is missed.
+OnRoot readRoot(xcb_connection_t* c, xcb_window_t root)
+{
+    const Atoms& names = atoms(c);
+    const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &propertyChanges);
+    const auto named = ask(c, root, names.check, XCB_ATOM_WINDOW);
+    const auto supported = ask(c, root, names.supported, XCB_ATOM_ATOM);
+    const auto onRoot = values(c, named, XCB_ATOM_WINDOW);
+    const auto offers = values(c, supported, XCB_ATOM_ATOM);
+    OnRoot found;
+    if (onRoot.empty())
+        return found;
+    const uint32_t going = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, onRoot.front(), XCB_CW_EVENT_MASK, &going);
+    const auto onItself = property(c, onRoot.front(), names.check, XCB_ATOM_WINDOW);
+    if (onItself.empty() || onItself.front() != onRoot.front())
+        return found;
+    found.windowManager = onRoot.front();
+    for (uint32_t offer : offers)
+        found.answers = found.answers || offer == names.request;
+    return found;
+}
+
+// Read once for each root, and again only after a change: a box costs no
+// round trip while the window manager stays.
+OnRoot windowManagerOn(xcb_connection_t* c, xcb_window_t root)
+{
+    catchUp(c);
+    auto& roots = watched();
+    if (const auto found = roots.find(root); found != roots.end())
+        return found->second;
+    const OnRoot found = readRoot(c, root);
+    roots[root] = found;
+    // A change heard while reading drops what was read, for the next box.
+    catchUp(c);
+    return found;
 }
 
 bool waitForExtents(xcb_connection_t* c, xcb_window_t window)
@@ -98,6 +180,7 @@ bool waitForExtents(xcb_connection_t* c, xcb_window_t window)
             if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && notify->window == window &&
                 notify->atom == atoms(c).extents)
                 return true;
+            heard(c, *event);
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -155,14 +238,15 @@ struct Answer {
     xcb_window_t askedLate = XCB_WINDOW_NONE;
 };
 
-std::optional<QMargins> framesOf(const Kind& kind, xcb_window_t window)
+// The game's own connection `game` is synced first when the window manager
+// is asked: the window must be known to the server before the listener names it.
+std::optional<QMargins> framesOf(const Kind& kind, xcb_connection_t* game, xcb_window_t window)
 {
     static std::map<Kind, Answer> known;
     xcb_connection_t* c = listener();
-    if (!c)
-        return std::nullopt;
     const auto found = known.find(kind);
     if (found == known.end()) {
+        std::free(xcb_get_input_focus_reply(game, xcb_get_input_focus(game), nullptr));
         Answer& answer = known[kind];
         answer.extents = askWindowManager(c, kind.root, window);
         if (!answer.extents)
@@ -175,11 +259,21 @@ std::optional<QMargins> framesOf(const Kind& kind, xcb_window_t window)
     return answer.extents;
 }
 
-// The root of the screen the window was made on.
-xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
+// The root of the screen the window was made on: asked of the first window
+// on each screen, and known for the others.
+xcb_window_t rootOf(xcb_connection_t* c, QWindow& window)
 {
-    const auto reply = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+    static std::map<const QScreen*, std::pair<QPointer<QScreen>, xcb_window_t>> known;
+    QScreen* screen = window.screen();
+    if (const auto found = known.find(screen); found != known.end() && found->second.first)
+        return found->second.second;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto reply = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!reply)
+        return XCB_WINDOW_NONE;
+    if (screen)
+        known[screen] = {screen, reply->root};
+    return reply->root;
 }
 
 } // namespace
@@ -188,19 +282,19 @@ std::optional<QMargins> x11FrameExtents(QWindow& window)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
+    xcb_connection_t* listening = c ? listener() : nullptr;
+    if (!listening)
         return std::nullopt;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    // Also the round trip that makes the window known before the listener names it.
-    const xcb_window_t root = rootOf(c, id);
+    const xcb_window_t root = rootOf(c, window);
     if (root == XCB_WINDOW_NONE)
         return std::nullopt;
-    const xcb_window_t windowManager = runningWindowManager(c, root);
-    if (windowManager == XCB_WINDOW_NONE)
+    const OnRoot onRoot = windowManagerOn(listening, root);
+    if (onRoot.windowManager == XCB_WINDOW_NONE)
         return QMargins();
-    if (!answersRequests(c, root))
+    if (!onRoot.answers)
         return std::nullopt;
-    return framesOf({root, windowManager, int(window.flags())}, id);
+    return framesOf({root, onRoot.windowManager, int(window.flags())}, c,
+                    static_cast<xcb_window_t>(window.winId()));
 }
 
 } // namespace corvale::ui
