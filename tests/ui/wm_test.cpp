@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -514,6 +516,103 @@ private slots:
         QVERIFY(QTest::qWaitFor(beside, 2000));
         if (!stillWritten())
             QFAIL(kept(headerColumnShown(grid)).constData());
+    }
+
+    // The header column's border dragged far past the table's right edge:
+    // it stops where every other column still fits beside it, so its border
+    // stays in view to be dragged back, and each column can be walked to and
+    // scrolled to with the wheel. A column never stands half under the
+    // header column, where its texts, hidden, would leave an empty strip.
+    void headerColumnKeepsTheTable()
+    {
+        Game game;
+        game.start();
+        ui::TForm1& form = game.form1;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ui::StringGrid& grid = *form.Grid;
+        QHeaderView& header = *grid.horizontalHeader();
+        const int pitch = header.height();
+        const int width = grid.colWidth(0);
+        const int view = grid.viewport()->width();
+        const QPoint border = header.mapTo(&form, QPoint(width, pitch / 2));
+        dragMouse(form, border, border + QPoint(view + 40, 0));
+        QTest::qWait(300);
+        const int widened = grid.colWidth(0);
+        QVERIFY2(widened > width, qPrintable(QString("not widened: %1").arg(widened)));
+        const auto straddled = [&]() -> QString {
+            const int edge = grid.columnWidth(0);
+            for (int c = 1; c < grid.columnCount(); ++c) {
+                const int left = grid.columnViewportPosition(c);
+                if (left < edge && left + grid.columnWidth(c) > edge)
+                    return QString("column %1 at %2 under the header column's edge %3")
+                        .arg(c)
+                        .arg(left)
+                        .arg(edge);
+            }
+            return {};
+        };
+        for (int c = 1; c < grid.columnCount(); ++c)
+            QVERIFY2(widened + 1 + grid.columnWidth(c) <= view,
+                     qPrintable(QString("column %1 (%2 px) cannot stand beside a header column of "
+                                        "%3 px in %4 px")
+                                    .arg(c)
+                                    .arg(grid.columnWidth(c))
+                                    .arg(widened)
+                                    .arg(view)));
+        // Walked to, each column comes whole into view beside the header column.
+        typeKeys({"Home"});
+        for (int c = 1; c < grid.columnCount(); ++c) {
+            if (c > 1)
+                typeKeys({"Right"});
+            QVERIFY(QTest::qWaitFor([&] { return grid.currentColumn() == c; }, 2000));
+            QTest::qWait(100);
+            const QRect cell = grid.visualRect(grid.currentIndex());
+            QVERIFY2(cell.left() >= grid.columnWidth(0) && cell.right() < view,
+                     qPrintable(QString("column %1 at %2").arg(c).arg(describe(cell))));
+            QVERIFY2(straddled().isEmpty(), qPrintable(straddled()));
+        }
+        if (framed()) {
+            // The wheel, turned sideways a notch at a time, each way.
+            // Over the columns that scroll, then over the header column.
+            const QPoint at = grid.viewport()->mapToGlobal(
+                QPoint(grid.viewport()->width() - 20, grid.viewport()->height() / 2));
+            QProcess::execute("xdotool",
+                              {"mousemove", QString::number(at.x()), QString::number(at.y())});
+            QSet<int> reached;
+            for (const char* button : {"6", "6", "6", "7", "7", "7", "6", "over", "7", "7"}) {
+                if (QString(button) == "over") {
+                    const QPoint on = grid.viewport()->mapToGlobal(QPoint(20, 30));
+                    QProcess::execute(
+                        "xdotool", {"mousemove", QString::number(on.x()), QString::number(on.y())});
+                    continue;
+                }
+                const int before = grid.horizontalScrollBar()->value();
+                reached << before;
+                QProcess::execute("xdotool", {"click", button});
+                (void)QTest::qWaitFor([&] { return grid.horizontalScrollBar()->value() != before; },
+                                      500);
+                QTest::qWait(50);
+                QVERIFY2(straddled().isEmpty(),
+                         qPrintable(straddled() + " after button " + button));
+            }
+            reached << grid.horizontalScrollBar()->value();
+            QVERIFY2(reached.size() >= 3, "the wheel did not scroll the grid to every column");
+            // The last notches, turned over the header column, scrolled it too.
+            QCOMPARE(grid.horizontalScrollBar()->value(), grid.horizontalScrollBar()->maximum());
+            QTemporaryDir pictures(QDir::tempPath() + "/corvale-kept-XXXXXX");
+            pictures.setAutoRemove(false);
+            form.grab().save(pictures.filePath("form1.png"));
+            // Drawn again, it stays where the wheel left it.
+            QCOMPARE(grid.columnViewportPosition(grid.columnCount() - 1), grid.columnWidth(0));
+            qInfo("the grid scrolled by the wheel: %s", qPrintable(pictures.filePath("form1.png")));
+        }
+        // Its border is still in view, and dragged back.
+        const QPoint now = header.mapTo(&form, QPoint(grid.colWidth(0), pitch / 2));
+        QVERIFY2(grid.colWidth(0) + 4 < view,
+                 qPrintable(QString("border at %1").arg(grid.colWidth(0))));
+        dragMouse(form, now, now - QPoint(widened - width, 0));
+        QVERIFY(QTest::qWaitFor([&] { return grid.colWidth(0) == width; }, 2000));
     }
 
     // Each kind's buy and sell buttons stand at the height of its row in the
