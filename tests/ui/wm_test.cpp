@@ -785,6 +785,77 @@ private slots:
         QVERIFY(seen.closedByKey);
         QVERIFY(game.clockRuns());
     }
+    // The week's box opened while the player works in another program marks
+    // the main window too, which is what a taskbar lists: its demands-attention
+    // state and its urgency hint. Both go when the player comes back, by
+    // clicking the box itself, so the main window never has the keyboard.
+    void weeklyBoxMarksTheMainWindow()
+    {
+        if (!framed())
+            QSKIP("only a window manager hands the keyboard between programs");
+        Game game;
+        game.start();
+        game.form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        OtherProgram other;
+        QVERIFY2(other.window(), "xev did not start");
+        other.activate();
+        QTRY_COMPARE(inputFocus(), other.window());
+        QTRY_VERIFY(QGuiApplication::applicationState() != Qt::ApplicationActive);
+
+        // The flags of WM_HINTS, of which 0x100 is the urgency bit.
+        const auto urgent = [&] {
+            QProcess xprop;
+            xprop.start("xprop", {"-id", QString::number(game.form1.winId()), "-notype", "-f",
+                                  "WM_HINTS", "32x", " $0", "WM_HINTS"});
+            xprop.waitForFinished(5000);
+            const QString flags =
+                QString::fromLatin1(xprop.readAllStandardOutput()).section(' ', 1).trimmed();
+            return (flags.toUInt(nullptr, 16) & 0x100) != 0;
+        };
+        const auto state = [&] { return xProperty(game.form1, "_NET_WM_STATE"); };
+        struct {
+            bool opened = false, urgent = true, urgentBack = true, back = false;
+            QString state, stateBack, hints;
+        } seen;
+        seen.hints = xProperty(game.form1, "WM_HINTS");
+        const bool urgentBefore = urgent();
+        QTimer look;
+        look.setInterval(20);
+        connect(&look, &QTimer::timeout, &look, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            look.stop();
+            seen.opened = QTest::qWaitForWindowExposed(box);
+            seen.urgent = QTest::qWaitFor(urgent, 2000);
+            (void)QTest::qWaitFor([&] { return state().contains("DEMANDS_ATTENTION"); }, 2000);
+            seen.state = state();
+            // Back by a click on the box's own text, as a player does.
+            const QPoint at = box->mapToGlobal(QPoint(box->width() / 2, box->height() / 3));
+            QProcess::execute("xdotool", {"mousemove", QString::number(at.x()),
+                                          QString::number(at.y()), "click", "1"});
+            seen.back = QTest::qWaitFor([&] { return inputFocus() == box->winId(); }, 5000);
+            seen.urgentBack = !QTest::qWaitFor([&] { return !urgent(); }, 2000);
+            (void)QTest::qWaitFor([&] { return !state().contains("DEMANDS_ATTENTION"); }, 2000);
+            seen.stateBack = state();
+            typeKeys({"Escape"});
+            (void)QTest::qWaitFor([&] { return !box->isVisible(); }, 2000);
+            box->close();
+        });
+        look.start();
+        game.dialogs.whileOpen = [&] {
+            ui::QtDialogs().ShowMessage(game.dialogs.messages().back());
+        };
+        game.tick();
+        QVERIFY(seen.opened);
+        QVERIFY2(!urgentBefore, qPrintable(seen.hints));
+        QVERIFY2(seen.urgent, "no urgency bit in the main window's WM_HINTS");
+        QVERIFY2(seen.state.contains("_NET_WM_STATE_DEMANDS_ATTENTION"), qPrintable(seen.state));
+        QVERIFY(seen.back);
+        QVERIFY2(!seen.urgentBack, "the main window's urgency bit stayed");
+        QVERIFY2(!seen.stateBack.contains("DEMANDS_ATTENTION"), qPrintable(seen.stateBack));
+    }
     // The reason the box refuses the keyboard while the player is away
     // (GameBox::waitForPlayer): Qt 6.4 still activates a modal window it
     // shows, though asked to show it without activating. Once it stops, the
