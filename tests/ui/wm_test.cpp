@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -516,6 +518,103 @@ private slots:
             QFAIL(kept(headerColumnShown(grid)).constData());
     }
 
+    // The header column's border dragged far past the table's right edge:
+    // it stops where every other column still fits beside it, so its border
+    // stays in view to be dragged back, and each column can be walked to and
+    // scrolled to with the wheel. A column never stands half under the
+    // header column, where its texts, hidden, would leave an empty strip.
+    void headerColumnKeepsTheTable()
+    {
+        Game game;
+        game.start();
+        ui::TForm1& form = game.form1;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ui::StringGrid& grid = *form.Grid;
+        QHeaderView& header = *grid.horizontalHeader();
+        const int pitch = header.height();
+        const int width = grid.colWidth(0);
+        const int view = grid.viewport()->width();
+        const QPoint border = header.mapTo(&form, QPoint(width, pitch / 2));
+        dragMouse(form, border, border + QPoint(view + 40, 0));
+        QTest::qWait(300);
+        const int widened = grid.colWidth(0);
+        QVERIFY2(widened > width, qPrintable(QString("not widened: %1").arg(widened)));
+        const auto straddled = [&]() -> QString {
+            const int edge = grid.columnWidth(0);
+            for (int c = 1; c < grid.columnCount(); ++c) {
+                const int left = grid.columnViewportPosition(c);
+                if (left < edge && left + grid.columnWidth(c) > edge)
+                    return QString("column %1 at %2 under the header column's edge %3")
+                        .arg(c)
+                        .arg(left)
+                        .arg(edge);
+            }
+            return {};
+        };
+        for (int c = 1; c < grid.columnCount(); ++c)
+            QVERIFY2(widened + 1 + grid.columnWidth(c) <= view,
+                     qPrintable(QString("column %1 (%2 px) cannot stand beside a header column of "
+                                        "%3 px in %4 px")
+                                    .arg(c)
+                                    .arg(grid.columnWidth(c))
+                                    .arg(widened)
+                                    .arg(view)));
+        // Walked to, each column comes whole into view beside the header column.
+        typeKeys({"Home"});
+        for (int c = 1; c < grid.columnCount(); ++c) {
+            if (c > 1)
+                typeKeys({"Right"});
+            QVERIFY(QTest::qWaitFor([&] { return grid.currentColumn() == c; }, 2000));
+            QTest::qWait(100);
+            const QRect cell = grid.visualRect(grid.currentIndex());
+            QVERIFY2(cell.left() >= grid.columnWidth(0) && cell.right() < view,
+                     qPrintable(QString("column %1 at %2").arg(c).arg(describe(cell))));
+            QVERIFY2(straddled().isEmpty(), qPrintable(straddled()));
+        }
+        if (framed()) {
+            // The wheel, turned sideways a notch at a time, each way.
+            // Over the columns that scroll, then over the header column.
+            const QPoint at = grid.viewport()->mapToGlobal(
+                QPoint(grid.viewport()->width() - 20, grid.viewport()->height() / 2));
+            QProcess::execute("xdotool",
+                              {"mousemove", QString::number(at.x()), QString::number(at.y())});
+            QSet<int> reached;
+            for (const char* button : {"6", "6", "6", "7", "7", "7", "6", "over", "7", "7"}) {
+                if (QString(button) == "over") {
+                    const QPoint on = grid.viewport()->mapToGlobal(QPoint(20, 30));
+                    QProcess::execute(
+                        "xdotool", {"mousemove", QString::number(on.x()), QString::number(on.y())});
+                    continue;
+                }
+                const int before = grid.horizontalScrollBar()->value();
+                reached << before;
+                QProcess::execute("xdotool", {"click", button});
+                (void)QTest::qWaitFor([&] { return grid.horizontalScrollBar()->value() != before; },
+                                      500);
+                QTest::qWait(50);
+                QVERIFY2(straddled().isEmpty(),
+                         qPrintable(straddled() + " after button " + button));
+            }
+            reached << grid.horizontalScrollBar()->value();
+            QVERIFY2(reached.size() >= 3, "the wheel did not scroll the grid to every column");
+            // The last notches, turned over the header column, scrolled it too.
+            QCOMPARE(grid.horizontalScrollBar()->value(), grid.horizontalScrollBar()->maximum());
+            QTemporaryDir pictures(QDir::tempPath() + "/corvale-kept-XXXXXX");
+            pictures.setAutoRemove(false);
+            form.grab().save(pictures.filePath("form1.png"));
+            // Drawn again, it stays where the wheel left it.
+            QCOMPARE(grid.columnViewportPosition(grid.columnCount() - 1), grid.columnWidth(0));
+            qInfo("the grid scrolled by the wheel: %s", qPrintable(pictures.filePath("form1.png")));
+        }
+        // Its border is still in view, and dragged back.
+        const QPoint now = header.mapTo(&form, QPoint(grid.colWidth(0), pitch / 2));
+        QVERIFY2(grid.colWidth(0) + 4 < view,
+                 qPrintable(QString("border at %1").arg(grid.colWidth(0))));
+        dragMouse(form, now, now - QPoint(widened - width, 0));
+        QVERIFY(QTest::qWaitFor([&] { return grid.colWidth(0) == width; }, 2000));
+    }
+
     // Each kind's buy and sell buttons stand at the height of its row in the
     // trade grid: from the line above the row to the line below it.
     void tradeButtonsAtTheirRows()
@@ -685,6 +784,77 @@ private slots:
         QVERIFY2(!seen.stateBack.contains("DEMANDS_ATTENTION"), qPrintable(seen.stateBack));
         QVERIFY(seen.closedByKey);
         QVERIFY(game.clockRuns());
+    }
+    // The week's box opened while the player works in another program marks
+    // the main window too, which is what a taskbar lists: its demands-attention
+    // state and its urgency hint. Both go when the player comes back, by
+    // clicking the box itself, so the main window never has the keyboard.
+    void weeklyBoxMarksTheMainWindow()
+    {
+        if (!framed())
+            QSKIP("only a window manager hands the keyboard between programs");
+        Game game;
+        game.start();
+        game.form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form1));
+        OtherProgram other;
+        QVERIFY2(other.window(), "xev did not start");
+        other.activate();
+        QTRY_COMPARE(inputFocus(), other.window());
+        QTRY_VERIFY(QGuiApplication::applicationState() != Qt::ApplicationActive);
+
+        // The flags of WM_HINTS, of which 0x100 is the urgency bit.
+        const auto urgent = [&] {
+            QProcess xprop;
+            xprop.start("xprop", {"-id", QString::number(game.form1.winId()), "-notype", "-f",
+                                  "WM_HINTS", "32x", " $0", "WM_HINTS"});
+            xprop.waitForFinished(5000);
+            const QString flags =
+                QString::fromLatin1(xprop.readAllStandardOutput()).section(' ', 1).trimmed();
+            return (flags.toUInt(nullptr, 16) & 0x100) != 0;
+        };
+        const auto state = [&] { return xProperty(game.form1, "_NET_WM_STATE"); };
+        struct {
+            bool opened = false, urgent = true, urgentBack = true, back = false;
+            QString state, stateBack, hints;
+        } seen;
+        seen.hints = xProperty(game.form1, "WM_HINTS");
+        const bool urgentBefore = urgent();
+        QTimer look;
+        look.setInterval(20);
+        connect(&look, &QTimer::timeout, &look, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            look.stop();
+            seen.opened = QTest::qWaitForWindowExposed(box);
+            seen.urgent = QTest::qWaitFor(urgent, 2000);
+            (void)QTest::qWaitFor([&] { return state().contains("DEMANDS_ATTENTION"); }, 2000);
+            seen.state = state();
+            // Back by a click on the box's own text, as a player does.
+            const QPoint at = box->mapToGlobal(QPoint(box->width() / 2, box->height() / 3));
+            QProcess::execute("xdotool", {"mousemove", QString::number(at.x()),
+                                          QString::number(at.y()), "click", "1"});
+            seen.back = QTest::qWaitFor([&] { return inputFocus() == box->winId(); }, 5000);
+            seen.urgentBack = !QTest::qWaitFor([&] { return !urgent(); }, 2000);
+            (void)QTest::qWaitFor([&] { return !state().contains("DEMANDS_ATTENTION"); }, 2000);
+            seen.stateBack = state();
+            typeKeys({"Escape"});
+            (void)QTest::qWaitFor([&] { return !box->isVisible(); }, 2000);
+            box->close();
+        });
+        look.start();
+        game.dialogs.whileOpen = [&] {
+            ui::QtDialogs().ShowMessage(game.dialogs.messages().back());
+        };
+        game.tick();
+        QVERIFY(seen.opened);
+        QVERIFY2(!urgentBefore, qPrintable(seen.hints));
+        QVERIFY2(seen.urgent, "no urgency bit in the main window's WM_HINTS");
+        QVERIFY2(seen.state.contains("_NET_WM_STATE_DEMANDS_ATTENTION"), qPrintable(seen.state));
+        QVERIFY(seen.back);
+        QVERIFY2(!seen.urgentBack, "the main window's urgency bit stayed");
+        QVERIFY2(!seen.stateBack.contains("DEMANDS_ATTENTION"), qPrintable(seen.stateBack));
     }
     // The reason the box refuses the keyboard while the player is away
     // (GameBox::waitForPlayer): Qt 6.4 still activates a modal window it

@@ -1,14 +1,18 @@
 #include "attention.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace corvale::ui {
 
@@ -42,18 +46,17 @@ const States& states(xcb_connection_t* c)
     return names;
 }
 
-// The window manager's way (EWMH) to mark a mapped window: a request to add
-// the demands-attention state, sent to the root window.
-void demandAttention(xcb_connection_t* c, QWindow& window)
+// The window manager's way (EWMH) to mark or unmark a mapped window: a
+// request to add or remove the demands-attention state, sent to the root.
+void demandAttention(xcb_connection_t* c, xcb_window_t window, bool on)
 {
     xcb_client_message_event_t request;
     std::memset(&request, 0, sizeof request);
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = static_cast<xcb_window_t>(window.winId());
+    request.window = window;
     request.type = states(c).state;
-    constexpr uint32_t kAdd = 1;
-    request.data.data32[0] = kAdd;
+    request.data.data32[0] = on ? 1 : 0;
     request.data.data32[1] = states(c).attention;
     // The source: an application.
     request.data.data32[3] = 1;
@@ -61,8 +64,83 @@ void demandAttention(xcb_connection_t* c, QWindow& window)
     xcb_send_event(c, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
+}
+
+// The older way (ICCCM), which taskbars read as well: the urgency bit of the
+// window's WM_HINTS, its other hints kept as Qt set them.
+void setUrgent(xcb_connection_t* c, xcb_window_t window, bool on)
+{
+    constexpr uint32_t kUrgency = 1u << 8;
+    constexpr int kFields = 9;
+    std::vector<uint32_t> hints(kFields, 0);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kFields),
+        nullptr);
+    if (reply && reply->format == 32) {
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        const int length = std::min(kFields, xcb_get_property_value_length(reply) / 4);
+        std::copy(values, values + length, hints.begin());
+    }
+    std::free(reply);
+    hints[0] = on ? hints[0] | kUrgency : hints[0] & ~kUrgency;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        kFields, hints.data());
+}
+
+void mark(xcb_connection_t* c, xcb_window_t window, bool on)
+{
+    demandAttention(c, window, on);
+    setUrgent(c, window, on);
     xcb_flush(c);
 }
+
+// The windows marked, unmarked together once the X keyboard focus is back in
+// one of the game's windows. It is read from the X server, not taken from
+// Qt's focus window, which Qt 6.4 moves to the box while the player is still
+// away (see askForAttention); Qt tells no event when the X focus comes back.
+class Marks : public QObject {
+public:
+    Marks(xcb_connection_t* c, QObject* parent) : QObject(parent), c_(c)
+    {
+        constexpr int kLook = 200; // ms
+        look_.setInterval(kLook);
+        connect(&look_, &QTimer::timeout, this, [this] {
+            if (focusIsOurs())
+                clear();
+        });
+    }
+    void add(QWindow& window)
+    {
+        mark(c_, static_cast<xcb_window_t>(window.winId()), true);
+        marked_.push_back(&window);
+        look_.start();
+    }
+
+private:
+    bool focusIsOurs() const
+    {
+        xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        for (const QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->handle() && static_cast<xcb_window_t>(window->winId()) == focus)
+                return true;
+        return false;
+    }
+    void clear()
+    {
+        look_.stop();
+        for (const QPointer<QWindow>& window : marked_)
+            if (window && window->handle())
+                mark(c_, static_cast<xcb_window_t>(window->winId()), false);
+        marked_.clear();
+    }
+
+    xcb_connection_t* c_;
+    QTimer look_;
+    std::vector<QPointer<QWindow>> marked_;
+};
 
 } // namespace
 
@@ -85,7 +163,13 @@ void askForAttention(QWidget& window)
     // report of either in Qt's bug tracker to name here. wm_test's
     // weeklyBoxLeavesAnotherProgramItsKeyboard notices the day Qt no longer
     // takes the offer for the keyboard, and QApplication::alert can serve.
-    demandAttention(x11->connection(), *native);
+    // The box, and the game window it belongs to: a taskbar lists the game's
+    // windows, not their boxes, so the box's mark alone would go unseen.
+    static Marks* marks = new Marks(x11->connection(), qApp);
+    for (QWidget* at = &window; at;
+         at = at->parentWidget() ? at->parentWidget()->window() : nullptr)
+        if (QWindow* shown = at->windowHandle())
+            marks->add(*shown);
 }
 
 } // namespace corvale::ui

@@ -5,7 +5,8 @@ class QWidget;
 
 namespace corvale::ui {
 
-// Marks the window (a top level on screen) at once.
+// Marks the window (a top level on screen) at once, and the windows it
+// belongs to; the marks go when the player comes back to the game.
 void askForAttention(QWidget& window);
 
 } // namespace corvale::ui

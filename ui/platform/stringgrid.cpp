@@ -5,6 +5,7 @@
 #include "gridline.h"
 #include "look.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -195,7 +196,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    // The wheel over it scrolls the columns beneath it.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        QCoreApplication::sendEvent(grid_.viewport(), event);
+    }
     void paintEvent(QPaintEvent* event) override
     {
         QTableView::paintEvent(event);
@@ -270,6 +275,12 @@ StringGrid::StringGrid(QWidget& window, const QString& name, int columns, bool d
     // Scrolled by the pixel, so that a column that comes into view stands
     // right beside the header column.
     setHorizontalScrollMode(ScrollPerPixel);
+    connect(top, &QHeaderView::sectionResized, this, [this](int column, int oldWidth, int width) {
+        if (column == 0)
+            keepHeaderColumnNarrow(oldWidth, width);
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { onScrolled(value); });
     headerColumn_ = new HeaderColumn(*this);
 }
 
@@ -309,15 +320,85 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
     // beside it, not beneath it.
     if (index.column() == 0)
         return;
+    const int value = horizontalScrollBar()->value();
     QTableWidget::scrollTo(index, hint);
-    const int hidden = columnWidth(0) - visualRect(index).left();
-    if (hidden > 0)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+    horizontalScrollBar()->setValue(scrollFor(index.column(), value));
+}
+
+int StringGrid::scrollFor(int column, int value) const
+{
+    const QHeaderView& top = *horizontalHeader();
+    const int stop = top.sectionPosition(column) - top.sectionSize(0);
+    if (top.sectionPosition(column) - value < top.sectionSize(0))
+        return stop;
+    const int beyond = top.sectionPosition(column) + top.sectionSize(column) - viewport()->width();
+    return beyond > value ? std::min(stop, snap(beyond, true)) : value;
+}
+
+std::vector<int> StringGrid::stops() const
+{
+    const QHeaderView& top = *horizontalHeader();
+    std::vector<int> stops;
+    for (int column = 1; column < columnCount(); ++column)
+        stops.push_back(top.sectionPosition(column) - top.sectionSize(0));
+    return stops;
+}
+
+int StringGrid::snap(int value, bool forward) const
+{
+    const std::vector<int> all = stops();
+    if (forward) {
+        const auto at = std::lower_bound(all.begin(), all.end(), value);
+        return at == all.end() ? value : *at;
+    }
+    const auto at = std::upper_bound(all.begin(), all.end(), value);
+    return at == all.begin() ? 0 : *(at - 1);
+}
+
+// Scrolled by the wheel or a drag-select, the grid stops only where a column
+// stands right against the header column: one half under it would show its
+// right part alone, an empty strip, its texts hidden under the header column.
+void StringGrid::onScrolled(int value)
+{
+    if (laying_)
+        return;
+    const int stop = std::min(snap(value, value > scrolled_), horizontalScrollBar()->maximum());
+    scrolled_ = stop;
+    if (stop != value)
+        horizontalScrollBar()->setValue(stop);
+}
+
+// Dragged wider, the header column stops where the widest other column
+// still fits beside it, so that every column can be brought into view and
+// its border stays in view to be dragged back.
+void StringGrid::keepHeaderColumnNarrow(int oldWidth, int width)
+{
+    int widest = 0;
+    for (int column = 1; column < columnCount(); ++column)
+        widest = std::max(widest, columnWidth(column));
+    const int most = std::max(oldWidth, viewport()->width() - widest);
+    if (width > oldWidth && width > most)
+        setColumnWidth(0, most);
 }
 
 void StringGrid::updateGeometries()
 {
+    // The base class sets the scroll range to the columns' length, which
+    // would pull a grid scrolled to its last stop back off it.
+    const int value = horizontalScrollBar()->value();
+    laying_ = true;
     QTableWidget::updateGeometries();
+    laying_ = false;
+    // Scrolled all the way, the last column stands whole, and the column at
+    // the header column right against it.
+    QScrollBar& bar = *horizontalScrollBar();
+    // A step of a pixel reaches the next stop: a notch of the wheel, or a
+    // step of a drag-select's scrolling, brings one more column into view.
+    bar.setSingleStep(1);
+    if (bar.maximum() > 0)
+        bar.setMaximum(snap(bar.maximum(), true));
+    scrolled_ = std::min(snap(value, false), bar.maximum());
+    bar.setValue(scrolled_);
     if (headerColumn_)
         static_cast<HeaderColumn*>(headerColumn_)->place();
 }

@@ -5,6 +5,8 @@
 // either: the player moves the current cell and selects blocks of cells.
 #include <QTableWidget>
 
+#include <vector>
+
 namespace corvale::ui {
 
 class StringGrid : public QTableWidget {
@@ -25,6 +27,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The scroll values that put a column's left edge right against the
+    // header column, in order.
+    std::vector<int> stops() const;
+    // The nearest stop at or beyond `value` in the direction given.
+    int snap(int value, bool forward) const;
+    int scrollFor(int column, int value) const;
+    void keepHeaderColumnNarrow(int oldWidth, int width);
+    void onScrolled(int value);
+
+    int scrolled_ = 0;
+    bool laying_ = false;
     // The first column's cells, laid over the grid so they never scroll.
     QTableView* headerColumn_ = nullptr;
 };
