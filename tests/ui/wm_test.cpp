@@ -530,7 +530,7 @@ private slots:
         ui::TForm1& form = game.form1;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        ui::StringGrid& grid = *form.Grid;
+        ui::StringGrid& grid = *game.c1.Grid;
         QHeaderView& header = *grid.horizontalHeader();
         const int pitch = header.height();
         const int width = grid.colWidth(0);
