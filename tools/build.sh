@@ -84,7 +84,10 @@ case $tree in
       */game) ui=ON ;;
     esac
     "$0" "build-cross/$arch/gtest"
+    # -O2, as the machine's own trees, but without debug information, which
+    # nothing reads there and which costs a sixth of each compile.
     options+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr
+              -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
               -DCORVALE_BUILD_UI=$ui -DCORVALE_BUILD_TESTS=ON -DCORVALE_BUILD_BENCH=OFF
               -DGTest_DIR="$top/build-cross/$arch/gtest/installed/lib/cmake/GTest") ;;
   *) echo "usage: $0 build-play|build|build-asan|build-bench|build-pkg[-ARCH]|build-fuzz|build-cross/ARCH/{gtest,rules,game}" \
