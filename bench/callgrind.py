@@ -1,6 +1,7 @@
 """What the two callgrind counters share: running a program under callgrind,
 reading a dump's totals and its costliest functions, and holding a ratio to
 a bound."""
+import glob
 import os
 import re
 import shutil
@@ -59,6 +60,20 @@ def wait_idle(pid, what="its first box", quiet_s=1.0, timeout_s=120, slack=0):
         if older and ticks - older[-1] <= slack:
             return
     raise Failed(f"the program never went idle after {what}")
+
+
+def take_dump(out, folder, name, kind):
+    """Moves the first dump a program asked for (callgrind numbers its dumps,
+    the one asked for first being .1; any later one, such as what it writes
+    at exit, is thrown away) to FOLDER/NAME.KIND.out, and returns that path."""
+    first = out + ".1"
+    if not os.path.exists(first):
+        raise Failed(f"{name}: callgrind wrote no dump")
+    dump = os.path.join(folder, f"{name}.{kind}.out")
+    shutil.move(first, dump)
+    for p in glob.glob(out + "*"):
+        os.remove(p)
+    return dump
 
 
 def instructions(path):

@@ -15,13 +15,11 @@ time, so the figure is the same however loaded the machine is.
 With --bound, exits 3 when the game costs more than that times the floor.
 """
 import argparse
-import glob
 import os
-import shutil
 import sys
 
 from callgrind import (PATIENCE, add_arguments, command, control, in_session, programs, report,
-                       wait_idle)
+                       take_dump, wait_idle)
 from measure import STARTUP_DIALOGS, FLOOR_DIALOGS, Program
 from xsession import Failed
 
@@ -35,15 +33,7 @@ def profile(screen, name, argv, dialogs, env, log, folder):
         control(prog.proc.pid, "--dump=start")
     finally:
         prog.stop()
-    # callgrind numbers its dumps: the one asked for above is the first.
-    first = out + ".1"
-    if not os.path.exists(first):
-        raise Failed(f"{name}: callgrind wrote no dump")
-    dump = os.path.join(folder, f"{name}.start.out")
-    shutil.move(first, dump)
-    for p in glob.glob(out + "*"):
-        os.remove(p)
-    return dump
+    return take_dump(out, folder, name, "start")
 
 
 def main():

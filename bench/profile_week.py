@@ -17,13 +17,12 @@ soon as it is on screen.
 With --bound, exits 3 when the game's week costs more than that times the floor's.
 """
 import argparse
-import glob
 import os
-import shutil
 import sys
 import time
 
-from callgrind import PATIENCE, add_arguments, control, in_session, instructions, programs, report
+from callgrind import (PATIENCE, add_arguments, control, in_session, instructions, programs, report,
+                       take_dump)
 from measure import STARTUP_DIALOGS, WEEK_NS, Program
 from xsession import Failed
 
@@ -49,16 +48,7 @@ def profile(screen, name, argv, env, log, weeks, folder, extra):
         control(prog.proc.pid, "--instr=off")
     finally:
         prog.stop(main)
-    # callgrind numbers its dumps: the one asked for above is the first, the
-    # one it writes at exit (of nothing, collection being off) the last.
-    first = out + ".1"
-    if not os.path.exists(first):
-        raise Failed(f"{name}: callgrind wrote no dump")
-    weekly = os.path.join(folder, f"{name}.weeks.out")
-    shutil.move(first, weekly)
-    for p in glob.glob(out + "*"):
-        os.remove(p)
-    return weekly
+    return take_dump(out, folder, name, "weeks")
 
 
 def main():

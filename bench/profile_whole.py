@@ -18,13 +18,11 @@ is the same however loaded the machine is.
 With --bound, exits 3 when the game costs more than that times the floor.
 """
 import argparse
-import glob
 import os
-import shutil
 import sys
 
 from callgrind import (PATIENCE, add_arguments, command, control, in_session, programs, report,
-                       wait_idle)
+                       take_dump, wait_idle)
 from measure import STARTUP_DIALOGS, WEEK_NS, Program
 from xsession import Failed, now_ns
 
@@ -65,15 +63,7 @@ def profile(screen, name, argv, env, log, folder):
             raise Failed(f"{name}: another window came up after the main window")
     finally:
         prog.stop(main)
-    # callgrind numbers its dumps: the one asked for above is the first.
-    first = out + ".1"
-    if not os.path.exists(first):
-        raise Failed(f"{name}: callgrind wrote no dump")
-    dump = os.path.join(folder, f"{name}.whole.out")
-    shutil.move(first, dump)
-    for p in glob.glob(out + "*"):
-        os.remove(p)
-    return dump
+    return take_dump(out, folder, name, "whole")
 
 
 def main():
